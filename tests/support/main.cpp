@@ -33,5 +33,12 @@ int main(int argc, char** argv)
     VigilaDialogos vigia;
     app.installEventFilter(&vigia);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int resultado = RUN_ALL_TESTS();
+    // CTest reads this code alone as "skipped": a run whose every test was
+    // skipped says so, and any failure, even one at exit, stays a failure.
+    const ::testing::UnitTest& pruebas = *::testing::UnitTest::GetInstance();
+    if (resultado == 0 && pruebas.test_to_run_count() > 0
+        && pruebas.skipped_test_count() == pruebas.test_to_run_count())
+        return CODIGO_SALTADA;
+    return resultado;
 }

@@ -1,0 +1,30 @@
+# Runs the skip test program's three cases in a CTest run of their own, with
+# the properties every discovered test gets, and checks what CTest made of
+# each: only a skip that ends well is skipped.
+#   cmake -DPROGRAMA=<salto_prueba> -DPROPIEDADES=<its properties script>
+#         -DCARPETA=<a folder of the build's> -P comprueba.cmake
+cmake_minimum_required(VERSION 3.25)
+
+set(casos Salto.Salta Salto.SaltaYFallaAlSalir Salto.Pasa)
+file(REMOVE_RECURSE ${CARPETA})
+file(MAKE_DIRECTORY ${CARPETA})
+set(pruebas "")
+foreach(caso IN LISTS casos)
+  string(APPEND pruebas "add_test(${caso} \"${PROGRAMA}\" --gtest_filter=${caso})\n")
+endforeach()
+file(WRITE ${CARPETA}/CTestTestfile.cmake "${pruebas}set(salto_tests_TESTS ${casos})\ninclude(\"${PROPIEDADES}\")\n")
+
+execute_process(COMMAND ${CMAKE_CTEST_COMMAND} --test-dir ${CARPETA} --output-on-failure
+                OUTPUT_VARIABLE salida ERROR_VARIABLE salida)
+file(REMOVE_RECURSE ${CARPETA})
+
+set(fallos "")
+foreach(esperado IN ITEMS "Salto.Salta [.]+[*]+Skipped" "Salto.SaltaYFallaAlSalir [.]+[*]+Failed"
+                          "Salto.Pasa [.]+ +Passed")
+  if(NOT salida MATCHES "${esperado}")
+    string(APPEND fallos "  no se ve \"${esperado}\"\n")
+  endif()
+endforeach()
+if(fallos)
+  message(FATAL_ERROR "CTest no leyó el final de cada prueba como debía:\n${fallos}Salida de CTest:\n${salida}")
+endif()
