@@ -4,7 +4,11 @@
 #include "scanning/LoteSubida.h"
 #include "services/Modulo.h"
 #include "support/CarpetaSinSincronizar.h"
+#include "support/ComoRaiz.h"
 #include "support/DialogosGuionados.h"
+#include "support/FreeTdsDePrueba.h"
+#include "support/ParteReal.h"
+#include "support/SqlServerDePrueba.h"
 #include "support/VariableTemporal.h"
 
 #include <gtest/gtest.h>
@@ -266,6 +270,26 @@ TEST_F(LoteSubidaTest, AnUnreachableDatabaseEndsTheBatchBeforeAnyFile)
     EXPECT_TRUE(estados.isEmpty());
 }
 
+
+TEST_F(LoteSubidaTest, AnUploadDatabaseOnANamedInstanceIsSoughtThroughTheBrowser)
+{
+    if (RepetidaEnRedPropia())
+        return;
+    FreeTdsDePrueba freeTds;
+    EXIGE_PARTE_REAL(freeTds.falta().isEmpty(), freeTds.falta().toStdString());
+    SqlServerDePrueba servidor({{QStringLiteral("SQLEXPRESS"), PuertoSqlExpress}}, {1433, PuertoSqlExpress});
+    ASSERT_TRUE(servidor.disponible()) << servidor.motivo().toStdString();
+    VariableTemporal enInstancia("ESCANEO_SUBIDA_SERVIDOR", "127.0.0.1\\SQLEXPRESS");
+    VariableTemporal usuario("ESCANEO_SUBIDA_USUARIO", "subidas");
+    bmp(QStringLiteral("100.bmp"));
+    const QStringList vistos = corre(true);
+    const auto llegada = servidor.siguiente();
+    ASSERT_TRUE(llegada);
+    EXPECT_EQ(llegada->puerto, PuertoSqlExpress);
+    EXPECT_EQ(llegada->usuario, QStringLiteral("subidas"));
+    ASSERT_EQ(vistos.size(), 1) << "the stand-in lets no one in";
+    EXPECT_NE(vistos[0], Finalizado);
+}
 
 TEST_F(LoteSubidaTest, NamesThatAreNoRequestNumberAreLeftAsTheyAre)
 {

@@ -3,6 +3,10 @@
 #include "services/Arranque.h"
 #include "services/Modulo.h"
 #include "services/Objetos.h"
+#include "support/ComoRaiz.h"
+#include "support/FreeTdsDePrueba.h"
+#include "support/ParteReal.h"
+#include "support/SqlServerDePrueba.h"
 
 #include <QDir>
 #include <QFile>
@@ -145,6 +149,31 @@ TEST_F(Arranque, HashServerBuildsTheOracleConnectionString)
     QString propia = QStringLiteral("DSN=propio;");
     EXPECT_FALSE(IniciaConexion(false, QStringLiteral("@Server=#ORCL;@DbName=XE;@Usuario=operador;"), propia, 3));
     EXPECT_EQ(propia, "DSN=propio;");
+}
+
+TEST_F(Arranque, TheServerTextOfTheCommandLineReachesItsPortThroughFreeTds)
+{
+    if (RepetidaEnRedPropia())
+        return;
+    FreeTdsDePrueba freeTds;
+    EXIGE_PARTE_REAL(freeTds.falta().isEmpty(), freeTds.falta().toStdString());
+    SqlServerDePrueba servidor({{QStringLiteral("SQLEXPRESS"), PuertoSqlExpress}}, {1433, 14330, PuertoSqlExpress});
+    ASSERT_TRUE(servidor.disponible()) << servidor.motivo().toStdString();
+    // The start-up keeps the host alone of "host:port" and "tcp/host:port".
+    const std::pair<const char*, int> casos[] = {{"127.0.0.1\\SQLEXPRESS", PuertoSqlExpress},
+                                                 {"127.0.0.1,14330", 14330},
+                                                 {"tcp/127.0.0.1:14330", 1433}};
+    for (const auto& [texto, puerto] : casos) {
+        ReiniciaModulo();
+        QString cadena;
+        EXPECT_FALSE(IniciaConexion(
+            false, QStringLiteral("@Server=%1;@DbName=Contab;@Usuario=operador;@Password=clave;").arg(QLatin1String(texto)),
+            cadena, 3));
+        const auto llegada = servidor.siguiente();
+        ASSERT_TRUE(llegada) << texto;
+        EXPECT_EQ(llegada->puerto, puerto) << texto;
+        EXPECT_EQ(llegada->usuario, QStringLiteral("operador")) << texto;
+    }
 }
 
 TEST_F(Arranque, WhileAnotherProgramHoldsTheDatabaseTheStartShowsItWaitsAndWhyItGaveUp)

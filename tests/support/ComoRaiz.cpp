@@ -4,11 +4,18 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStringList>
 
+#include <net/if.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -18,38 +25,51 @@ struct Salida {
 };
 
 // The child's output says why it failed or skipped, so both streams are kept.
-Salida Unshare(const QStringList& argumentos)
+Salida Unshare(const QStringList& argumentos, const QProcessEnvironment& entorno = QProcessEnvironment::systemEnvironment())
 {
     QProcess p;
+    p.setProcessEnvironment(entorno);
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(QStringLiteral("unshare"), argumentos);
     p.waitForFinished(-1);
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAll())};
 }
 
-// The options unshare takes here, asked once a process; none, with unshare's
-// reason, where not even a user namespace can be made.
+// The options unshare takes here for a kind of namespace, asked once a
+// process; none, with unshare's reason, where not even a user namespace can
+// be made.
 struct Espacio {
     QStringList opciones;
     QString motivo;
 };
 
+Espacio Prueba(const QStringList& base)
+{
+    Espacio e;
+    // Without subordinate ids only the user's own id is mapped.
+    for (const QStringList& opciones : {base + QStringList{QStringLiteral("--map-auto")}, base}) {
+        const Salida prueba = Unshare(opciones + QStringList{QStringLiteral("--"), QStringLiteral("true")});
+        if (prueba.codigo == 0)
+            return Espacio{opciones, {}};
+        e.motivo = prueba.texto.trimmed();
+    }
+    return e;
+}
+
 const Espacio& EspacioPropio()
 {
-    static const Espacio espacio = [] {
-        const QStringList base{QStringLiteral("--map-root-user"), QStringLiteral("--mount")};
-        Espacio e;
-        // Without subordinate ids only the user's own id is mapped.
-        for (const QStringList& opciones : {base + QStringList{QStringLiteral("--map-auto")}, base}) {
-            const Salida prueba = Unshare(opciones + QStringList{QStringLiteral("--"), QStringLiteral("true")});
-            if (prueba.codigo == 0)
-                return Espacio{opciones, {}};
-            e.motivo = prueba.texto.trimmed();
-        }
-        return e;
-    }();
+    static const Espacio espacio = Prueba({QStringLiteral("--map-root-user"), QStringLiteral("--mount")});
     return espacio;
 }
+
+const Espacio& RedPropia()
+{
+    static const Espacio espacio = Prueba({QStringLiteral("--map-root-user"), QStringLiteral("--net")});
+    return espacio;
+}
+
+// Marks the child that already runs in a network namespace of its own.
+const char* const VariableRedPropia = "ESCANEO_RED_PROPIA";
 
 // What gtest printed as the reason of the child's skip.
 QString MotivoDeOmision(const QString& salida)
@@ -61,19 +81,20 @@ QString MotivoDeOmision(const QString& salida)
 }
 
 // A void function, where gtest's FAIL and GTEST_SKIP end it.
-void Repite()
+void Repite(const Espacio& espacio, const QProcessEnvironment& entorno)
 {
     EXIGE_PARTE_REAL(!QStandardPaths::findExecutable(QStringLiteral("unshare")).isEmpty(),
                      "unshare is not installed (Debian package util-linux)");
-    const Espacio& espacio = EspacioPropio();
     if (espacio.opciones.isEmpty()) {
-        GTEST_SKIP() << "this test needs root, and no user namespace can be made: " << espacio.motivo.toStdString();
+        GTEST_SKIP() << "this test needs namespaces of its own, and no user namespace can be made: "
+                     << espacio.motivo.toStdString();
     }
     const ::testing::TestInfo* prueba = ::testing::UnitTest::GetInstance()->current_test_info();
     const Salida hijo = Unshare(espacio.opciones + QStringList{QStringLiteral("--"), QCoreApplication::applicationFilePath(),
                                                                QStringLiteral("--gtest_filter=%1.%2")
                                                                    .arg(QLatin1String(prueba->test_suite_name()),
-                                                                        QLatin1String(prueba->name()))});
+                                                                        QLatin1String(prueba->name()))},
+                                entorno);
     ASSERT_EQ(hijo.codigo, 0) << "as root of namespaces of its own:\n" << hijo.texto.toStdString();
     if (hijo.texto.contains(QLatin1String("[  SKIPPED ]"))) {
         GTEST_SKIP() << MotivoDeOmision(hijo.texto).toStdString();
@@ -82,12 +103,37 @@ void Repite()
     EXPECT_TRUE(hijo.texto.contains(QLatin1String("[       OK ]"))) << hijo.texto.toStdString();
 }
 
+// A new network namespace has its loopback down.
+void LevantaLoopback()
+{
+    const int s = ::socket(AF_INET, SOCK_DGRAM, 0);
+    ifreq interfaz{};
+    std::strncpy(interfaz.ifr_name, "lo", IFNAMSIZ - 1);
+    const bool hecho = s >= 0 && ::ioctl(s, SIOCGIFFLAGS, &interfaz) == 0
+                       && (interfaz.ifr_flags |= IFF_UP, ::ioctl(s, SIOCSIFFLAGS, &interfaz) == 0);
+    if (s >= 0)
+        ::close(s);
+    ASSERT_TRUE(hecho) << "the loopback of the test's own network namespace: " << std::strerror(errno);
+}
+
 }
 
 bool RepetidaComoRaiz()
 {
     if (::geteuid() == 0)
         return false;
-    Repite();
+    Repite(EspacioPropio(), QProcessEnvironment::systemEnvironment());
+    return true;
+}
+
+bool RepetidaEnRedPropia()
+{
+    if (qEnvironmentVariableIsSet(VariableRedPropia)) {
+        LevantaLoopback();
+        return ::testing::Test::HasFatalFailure();
+    }
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    entorno.insert(QString::fromLatin1(VariableRedPropia), QStringLiteral("1"));
+    Repite(RedPropia(), entorno);
     return true;
 }

@@ -7,3 +7,8 @@
 // child's result is this test's (passed; failed, with its output; skipped,
 // with its reason) and it returns true: the caller returns. For test bodies.
 bool RepetidaComoRaiz();
+
+// The same for a network namespace of its own, for root as well, so that the
+// test may listen on any loopback port: returns false in the child, where the
+// loopback is up. For test bodies.
+bool RepetidaEnRedPropia();

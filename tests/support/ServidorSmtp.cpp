@@ -1,5 +1,7 @@
 #include "support/ServidorSmtp.h"
 
+#include "support/TerminaGuion.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -79,13 +81,8 @@ ServidorSmtp::ServidorSmtp(Modo modo, const QString& usuario, const QString& cla
 
 ServidorSmtp::~ServidorSmtp()
 {
-    if (!proceso_)
-        return;
-    proceso_->closeWriteChannel();
-    if (!proceso_->waitForFinished(10000)) {
-        proceso_->kill();
-        proceso_->waitForFinished();
-    }
+    if (proceso_)
+        TerminaGuion(*proceso_);
 }
 
 std::vector<ServidorSmtp::Recibido> ServidorSmtp::recibidos(int cuantos) const

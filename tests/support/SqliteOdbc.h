@@ -6,3 +6,7 @@
 // manager, real driver, real database file. Its library path, else the name
 // the driver manager may know it by.
 QString DriverSqliteOdbc();
+
+// FreeTDS, the suite's driver for SQL Server, for tests against loopback
+// stand-ins: its library path, else empty (package tdsodbc).
+QString DriverFreeTds();

@@ -70,11 +70,14 @@ TEST(CadenaOdbc, BlankStringBuildsFreeTdsStringWithPortAndQuotedValues)
     qputenv("XDG_CONFIG_HOME", ajustes.path().toUtf8());
     qunsetenv("ESCANEO_ODBC_DRIVER");
 
-    DatosConexion d{QStringLiteral("SRV01"), QStringLiteral("Contab"), QStringLiteral("sa"), QStringLiteral("a;b}c"), {}};
+    DatosConexion d{QStringLiteral("SRV01"), QStringLiteral("Contab"), QStringLiteral("sa"), QStringLiteral("a;b{c"), {}};
     CadenaOdbc c = cadenaOdbc(d);
-    EXPECT_EQ(c.cadena, QStringLiteral("Driver=FreeTDS;Server=SRV01;Port=1433;Database=Contab;UID=sa;PWD={a;b}}c};"
+    EXPECT_EQ(c.cadena, QStringLiteral("Driver=FreeTDS;Server=SRV01;Port=1433;Database=Contab;UID=sa;PWD={a;b{c};"
                                        "ClientCharset=UTF-8;TDS_Version=7.4;"));
     EXPECT_EQ(c.proveedor, QStringLiteral("SQLOLEDB"));
+    EXPECT_TRUE(c.error.isEmpty());
+    d.servidor = QStringLiteral("SRV01\\SQLEXPRESS");
+    EXPECT_TRUE(cadenaOdbc(d).cadena.contains(QLatin1String("Server=SRV01\\SQLEXPRESS;Database=Contab;")));
 
     d.servidor = QStringLiteral("10.0.0.5,1500");
     EXPECT_TRUE(cadenaOdbc(d).cadena.contains(QLatin1String("Server=10.0.0.5;Port=1500;")));

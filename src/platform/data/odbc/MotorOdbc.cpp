@@ -92,6 +92,10 @@ QString MotorOdbc::carpetaServidor() const
 std::unique_ptr<MotorDatos> conectaOdbc(const DatosConexion& datos, QString& error)
 {
     const CadenaOdbc cadena = cadenaOdbc(datos);
+    if (!cadena.error.isEmpty()) {
+        error = cadena.error;
+        return nullptr;
+    }
     std::shared_ptr<EnlaceOdbc> enlace = EnlaceOdbc::conecta(cadena.cadena, error);
     if (!enlace)
         return nullptr;
