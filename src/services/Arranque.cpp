@@ -1,6 +1,7 @@
 #include "services/Arranque.h"
 
 #include "platform/base/GuardaErrores.h"
+#include "platform/base/LineaDelProceso.h"
 #include "services/AccesoModulo.h"
 #include "services/CargaConfiguracion.h"
 #include "services/CatalogoBusquedas.h"
@@ -9,9 +10,6 @@
 #include "services/Modulo.h"
 #include "services/Objetos.h"
 #include "services/Provision.h"
-
-#include <QCoreApplication>
-#include <QStringList>
 
 namespace {
 
@@ -22,20 +20,20 @@ const QString NombreEstadisticas = QStringLiteral("QX_PRESIDIUMBAR");
 // file, another program's database) is no database of this system.
 const QString TablaDelSistema = QStringLiteral("TA_CONFIGURACION");
 constexpr int16_t TiempoEsperaPorDefecto = 360;
+constexpr const char* ClavePassword = "@Password";
 
 struct DatosLinea {
     QString servidor, baseDatos, usuario, password;
 };
 
-// What the suite's menu passed after the program's name.
+// What the suite's menu passed after the program's name, read from the
+// line the application kept: every user of the machine reads the process's
+// own arguments, so the password is overwritten there once read.
 QString lineaDelProceso()
 {
-    if (!QCoreApplication::instance())
-        return QString();
-    QStringList argumentos = QCoreApplication::arguments();
-    if (!argumentos.isEmpty())
-        argumentos.removeFirst();
-    return argumentos.join(QLatin1Char(' '));
+    const QString linea = LineaDelProceso();
+    TapaValorEnLineaDelProceso(QString::fromLatin1(ClavePassword));
+    return linea;
 }
 
 // The workstation's connection kept in the INI file, written as a command line.
@@ -83,7 +81,7 @@ DatosLinea leeLinea(const QString& linea)
     d.servidor = valor("@Server");
     d.baseDatos = valor("@DbName");
     d.usuario = valor("@Usuario");
-    d.password = valor("@Password");
+    d.password = valor(ClavePassword);
     m.UsuarioActual = valor("@UsuarioLogeado");
     m.CajaActual = valor("@Caja", QStringLiteral("1"));
     return d;

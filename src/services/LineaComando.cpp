@@ -1,6 +1,9 @@
 #include "services/LineaComando.h"
 
+#include "platform/base/LineaDelProceso.h"
 #include "services/Arranque.h"
+
+#include <QList>
 
 namespace {
 
@@ -20,18 +23,49 @@ bool sigueIgual(const QString& linea, qsizetype desde)
     return desde < linea.size() && linea[desde] == QLatin1Char('=');
 }
 
+// Where the key stands in the line with "=" after it, first to last.
+QList<qsizetype> posicionesClave(const QString& linea, const QString& clave)
+{
+    QList<qsizetype> posiciones;
+    if (clave.isEmpty())
+        return posiciones;
+    for (qsizetype pos = linea.indexOf(clave, 0, Qt::CaseInsensitive); pos >= 0;
+         pos = linea.indexOf(clave, pos + 1, Qt::CaseInsensitive)) {
+        if (sigueIgual(linea, pos + clave.size()))
+            posiciones.push_back(pos);
+    }
+    return posiciones;
+}
+
+bool fueraDelValor(QChar c)
+{
+    return c == QLatin1Char('=') || c.isSpace();
+}
+
 }
 
 std::optional<QString> ValorLineaComando(const QString& linea, const QString& clave)
 {
-    if (clave.isEmpty())
+    const QList<qsizetype> posiciones = posicionesClave(linea, clave);
+    if (posiciones.isEmpty())
         return std::nullopt;
-    for (qsizetype pos = linea.indexOf(clave, 0, Qt::CaseInsensitive); pos >= 0;
-         pos = linea.indexOf(clave, pos + 1, Qt::CaseInsensitive)) {
-        if (sigueIgual(linea, pos + clave.size()))
-            return valorTrasClave(linea, pos, clave.size(), QLatin1Char(';'));
+    return valorTrasClave(linea, posiciones.first(), clave.size(), QLatin1Char(';'));
+}
+
+void TapaValorEnLineaDelProceso(const QString& clave)
+{
+    const QString linea = LineaDelProceso();
+    for (const qsizetype pos : posicionesClave(linea, clave)) {
+        qsizetype desde = pos + clave.size();
+        qsizetype hasta = linea.indexOf(QLatin1Char(';'), pos);
+        if (hasta < 0)
+            hasta = linea.size();
+        while (desde < hasta && fueraDelValor(linea[desde]))
+            ++desde;
+        while (hasta > desde && fueraDelValor(linea[hasta - 1]))
+            --hasta;
+        TapaEnLineaDelProceso(desde, hasta);
     }
-    return std::nullopt;
 }
 
 QString ObtieneParametroAdicional(const QString& Texto, const QString& Clave)

@@ -211,6 +211,7 @@ TEST_F(Arranque, FourProgramsStartingTogetherOnAFreshDatabaseAllConnect)
         for (int i = 0; i < 4; ++i) {
             programas.push_back(std::make_unique<QProcess>());
             programas.back()->start(QStringLiteral(ESCANEO_BINARY_DIR "/arranque_aparte"), {linea});
+            programas.back()->closeWriteChannel();
         }
         for (auto& p : programas) {
             ASSERT_TRUE(p->waitForFinished(60000));
@@ -227,4 +228,28 @@ TEST_F(Arranque, FourProgramsStartingTogetherOnAFreshDatabaseAllConnect)
             QDir(fresca.dir.path()).entryList({QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden);
         EXPECT_TRUE(restos.isEmpty()) << restos.join(u' ').toStdString();
     }
+}
+
+// Any user of the machine reads a process's command line: once the start-up
+// has read it, the password is gone from it, and the run goes on with it.
+TEST_F(Arranque, OnceStartedThePasswordIsGoneFromTheProcessCommandLineAndTheConnectionKeepsIt)
+{
+    const QString password = QStringLiteral("Pw-7f3c1e");
+    QProcess programa;
+    programa.start(QStringLiteral(ESCANEO_BINARY_DIR "/arranque_aparte"),
+                   {lineaComando().replace(QStringLiteral("@Password=clave;"), "@Password=" + password + ";")});
+    while (!programa.canReadLine())
+        ASSERT_TRUE(programa.waitForReadyRead(60000)) << programa.readAllStandardError().toStdString();
+    EXPECT_EQ(programa.readLine(), "principal=1 estadisticas=1\n");
+
+    QFile linea(QStringLiteral("/proc/%1/cmdline").arg(programa.processId()));
+    ASSERT_TRUE(linea.open(QIODevice::ReadOnly));
+    const QByteArray leida = linea.readAll();
+    EXPECT_FALSE(leida.contains(password.toUtf8())) << leida.toStdString();
+    EXPECT_TRUE(leida.contains(";@Usuario=demo;@Password=xxxxxxxxx;@UsuarioLogeado=JUAN;")) << leida.toStdString();
+
+    programa.closeWriteChannel();
+    ASSERT_TRUE(programa.waitForFinished(60000));
+    EXPECT_EQ(programa.readAllStandardOutput(), "conectada=1 password=" + password.toUtf8() + "\n");
+    EXPECT_EQ(programa.exitCode(), 0);
 }

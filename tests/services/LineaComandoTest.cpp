@@ -1,6 +1,11 @@
+#include "platform/base/LineaDelProceso.h"
 #include "services/LineaComando.h"
 
 #include <gtest/gtest.h>
+
+#include <QByteArrayList>
+
+#include <vector>
 
 namespace {
 
@@ -39,6 +44,42 @@ TEST(LineaComando, ALastPairWithoutSemicolonRunsToTheEnd)
 {
     EXPECT_EQ(valor(QStringLiteral("@Usuario=sa;@Caja=12"), "@Caja"), "12");
     EXPECT_EQ(valor(QStringLiteral("@Usuario=sa;@Server=LONGSERVERNAME"), "@Server"), "LONGSERVERNAME");
+}
+
+// The arguments laid out as the kernel lays out a process's own: each ended
+// by NUL, one after another, the program's name first.
+TEST(LineaComando, ThePasswordIsOverwrittenInTheProcessArgumentsWhereverItLies)
+{
+    struct Caso {
+        QByteArrayList antes, despues;
+    };
+    const Caso casos[] = {
+        {{"@Server=s;@Usuario=sa;@Password=Clave7;@Caja=1;"}, {"@Server=s;@Usuario=sa;@Password=xxxxxx;@Caja=1;"}},
+        {{"@Usuario=sa;", "@Password=Clave7;", "@Caja=1;"}, {"@Usuario=sa;", "@Password=xxxxxx;", "@Caja=1;"}},
+        {{"@Usuario=", "sa;", "@Password=", "Clave7;"}, {"@Usuario=", "sa;", "@Password=", "xxxxxx;"}},
+        {{"@password", "=", "Clave7"}, {"@password", "=", "xxxxxx"}},
+        {{"@PASSWORD = cla", "ve ;@Caja=1"}, {"@PASSWORD = xxx", "xx ;@Caja=1"}},
+        {{"@Password==a=b=;"}, {"@Password==xxx=;"}},
+        {{"@Password=ñandú;"}, {"@Password=xxxxxxx;"}},
+        {{"@Password=", "cla\xffve;", "@Caja=1;"}, {"@Password=", "xxxxxxx", "@Caja=1;"}},
+        {{"@Password=uno;@UsuarioLogeado=JUAN;@password=dos"}, {"@Password=xxx;@UsuarioLogeado=JUAN;@password=xxx"}},
+        {{"@Passwords=no;@Password=;@Caja=1;"}, {"@Passwords=no;@Password=;@Caja=1;"}},
+    };
+    for (const Caso& caso : casos) {
+        QByteArray area = "escaneo" + QByteArray(1, '\0');
+        for (const QByteArray& argumento : caso.antes)
+            area += argumento + '\0';
+        std::vector<char*> argv;
+        for (qsizetype i = 0; i < area.size(); i += qstrlen(area.data() + i) + 1)
+            argv.push_back(area.data() + i);
+        GuardaLineaDelProceso(int(argv.size()), argv.data());
+
+        TapaValorEnLineaDelProceso(QStringLiteral("@Password"));
+        const QByteArray enLinea = caso.antes.join(' ');
+        EXPECT_EQ(area, "escaneo" + QByteArray(1, '\0') + caso.despues.join('\0') + '\0') << enLinea.toStdString();
+        EXPECT_EQ(LineaDelProceso(), QString::fromLocal8Bit(enLinea)) << "the kept line is the line as it came";
+    }
+    GuardaLineaDelProceso(0, nullptr);
 }
 
 TEST(ParametroAdicional, TakesTheValueUpToTheBar)

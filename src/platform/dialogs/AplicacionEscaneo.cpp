@@ -1,12 +1,16 @@
 #include "platform/dialogs/AplicacionEscaneo.h"
 
+#include "platform/base/LineaDelProceso.h"
 #include "platform/dialogs/Dialogos.h"
 #include "platform/dialogs/RegistroErrores.h"
 
 #include <cstdio>
 #include <exception>
 
-AplicacionEscaneo::AplicacionEscaneo(int& argc, char** argv) : QApplication(argc, argv) {}
+AplicacionEscaneo::AplicacionEscaneo(int& argc, char** argv) : QApplication(argc, argv)
+{
+    GuardaLineaDelProceso(argc, argv);
+}
 
 bool AplicacionEscaneo::notify(QObject* receptor, QEvent* evento)
 {
