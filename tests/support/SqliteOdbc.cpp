@@ -10,3 +10,8 @@ QString DriverSqliteOdbc()
             return QString::fromLatin1(ruta);
     return QStringLiteral("SQLite3");
 }
+
+QString DriverSqliteOdbcSinCuenta()
+{
+    return QStringLiteral(ESCANEO_BINARY_DIR "/libsqliteodbc_sin_cuenta.so");
+}
