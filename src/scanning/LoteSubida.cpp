@@ -41,9 +41,11 @@ bool EsNumeroDeSolicitud(const QString& texto)
            && std::all_of(texto.begin(), texto.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
+// T-SQL has no TRUE; 1 is true to SQL Server's bit, SQLite and a desktop
+// database's yes/no column alike.
 void Marca(ConexionDatos& cn, const QString& referencia)
 {
-    cn.Ejecuta(QStringLiteral("UPDATE SOLICITUDES SET SCAN=TRUE WHERE NRO_REFERENCIA = ") + referencia);
+    cn.Ejecuta(QStringLiteral("UPDATE SOLICITUDES SET SCAN=1 WHERE NRO_REFERENCIA = ") + referencia);
 }
 
 struct ArchivoSubida {

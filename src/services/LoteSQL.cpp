@@ -74,11 +74,11 @@ int32_t ReportaFallo(const std::vector<ErrorDatos>& recogidos, const QString& te
 
 QString TextoErroresServidor(const std::vector<ErrorDatos>& errores)
 {
-    // With several items the last one is the server's closing notice, not news.
-    const size_t reportados = errores.size() <= 1 ? errores.size() : errores.size() - 1;
     QString texto;
-    for (size_t i = 0; i < reportados; ++i) {
-        const ErrorDatos& e = errores[i];
+    for (const ErrorDatos& e : errores) {
+        // Drivers that do not file it as informational still hand it over.
+        if (e.NativeError == NumeroNativo::InstruccionTerminada)
+            continue;
         texto += QString::number(e.NativeError) + QStringLiteral(" : ") + e.Description + QStringLiteral("\r\n");
     }
     return texto;

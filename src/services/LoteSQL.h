@@ -14,8 +14,8 @@
 // Blank entries are skipped; a list of only blanks sends nothing.
 void GActualizarDatoScript(const QStringList& sentencias, bool& hayError, int32_t& numeroError, bool silencio2627,
                            bool silencio547, QString& textoLote, QString& mensaje, bool mostrarMensaje);
-// "native : description" + CR LF per server error; of several, the last
-// (the server's closing notice) is left out.
+// "native : description" + CR LF per server error; the server's closing
+// notice ("The statement has been terminated") is left out.
 QString TextoErroresServidor(const std::vector<ErrorDatos>& errores);
 // Appends one AUX_ERR row; never raises.
 void GrabaErrorSQL(const QString& sql, const QString& proceso, int32_t numeroError, const QString& descripcion);

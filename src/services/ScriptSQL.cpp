@@ -268,13 +268,30 @@ private:
         errores.Clear();
     }
 
+    // SET NOCOUNT ON holds for the passes only: the session goes on as the
+    // run found it, where the data layer counts the rows it writes.
     bool correPases()
     {
+        bool yaSinCuenta = false;
+        sinTrampa_.paso([&] {
+            const auto opciones = conexion_.AbreRecordset(QStringLiteral("SELECT @@OPTIONS & 512"));
+            yaSinCuenta = !opciones->EOF() && opciones->Campo(0).toLongLong() != 0;
+        });
+        conexion_.Conexion().Errors().Clear();
         paso([&] { conexion_.EjecutaDejandoErrores(QStringLiteral("SET NOCOUNT ON")); });
         if (trampa_.salio())
             return false;
         avisaPrimerError();
+        const bool completa = correCiclos();
+        if (!yaSinCuenta) {
+            sinTrampa_.paso([&] { ejecuta_(conexion_, QStringLiteral("SET NOCOUNT OFF")); });
+            conexion_.Conexion().Errors().Clear();
+        }
+        return completa;
+    }
 
+    bool correCiclos()
+    {
         const bool archivoDeVistas =
             archivo_.contains(QStringLiteral("VISTAS")) || archivo_.contains(QStringLiteral("COMPLETO"));
         // A batch that ran without error never runs again.

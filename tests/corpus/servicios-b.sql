@@ -20,8 +20,13 @@ UPDATE Control_Acceso SET Tarea = 'MENU PRINCIPAL',NombreUsuario = Null  WHERE M
 --
 ROLLBACK TRANSACTION
 --
--- Sent by the script runner before its passes.
+-- The script runner reads whether the session counts rows, sets it not to
+-- for its passes, and then sets it back.
+SELECT @@OPTIONS & 512
+--
 SET NOCOUNT ON
+--
+SET NOCOUNT OFF
 --
 -- The accounts view that a views script is given, plain and confidential.
 CREATE VIEW dbo.SS_MA_CUENTAS  AS  SELECT *  FROM MA_CUENTAS

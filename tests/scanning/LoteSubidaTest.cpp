@@ -9,6 +9,7 @@
 #include "support/FreeTdsDePrueba.h"
 #include "support/ParteReal.h"
 #include "support/SqlServerDePrueba.h"
+#include "support/SqliteOdbc.h"
 #include "support/VariableTemporal.h"
 
 #include <gtest/gtest.h>
@@ -143,6 +144,18 @@ TEST_F(LoteSubidaTest, EachBmpBecomesAJpegAndMarksItsRequest)
     EXPECT_EQ(corre(true), QStringList{Finalizado});
     EXPECT_TRUE(archivos(origen).isEmpty());
     EXPECT_EQ(QFileInfo(destino + "100.jpg").lastModified(), escrito);
+}
+
+// The upload database on a server reached through ODBC, here SQLite's own
+// driver standing in for it.
+TEST_F(LoteSubidaTest, TheMarkReachesADatabaseThroughOdbc)
+{
+    VariableTemporal servidor("ESCANEO_SUBIDA_SERVIDOR", "SRVSUBIDA");
+    VariableTemporal driver("ESCANEO_ODBC_DRIVER", QFile::encodeName(DriverSqliteOdbc()));
+    bmp(QStringLiteral("101.bmp"));
+    EXPECT_EQ(corre(false), QStringList{Finalizado});
+    EXPECT_EQ(escaneada(101), 1);
+    EXPECT_EQ(escaneada(100), 0);
 }
 
 // The label follows the files as they are taken, not group by group: the

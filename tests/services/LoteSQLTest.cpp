@@ -170,15 +170,21 @@ ErrorDatos errorDe(long nativo, const QString& descripcion)
 
 TEST(TextoErroresServidor, ReportsEveryErrorButTheServersClosingNotice)
 {
-    EXPECT_EQ(TextoErroresServidor({}), QString());
-    EXPECT_EQ(TextoErroresServidor({errorDe(2627, QStringLiteral("clave duplicada"))}),
-              QStringLiteral("2627 : clave duplicada\r\n"));
-    EXPECT_EQ(TextoErroresServidor({errorDe(2627, QStringLiteral("clave duplicada")),
-                                    errorDe(3621, QStringLiteral("Se terminó la instrucción."))}),
-              QStringLiteral("2627 : clave duplicada\r\n"));
-    EXPECT_EQ(TextoErroresServidor({errorDe(547, QStringLiteral("a")), errorDe(2627, QStringLiteral("b")),
-                                    errorDe(3621, QStringLiteral("c"))}),
-              QStringLiteral("547 : a\r\n2627 : b\r\n"));
+    const ErrorDatos duplicada = errorDe(2627, QStringLiteral("clave duplicada"));
+    const ErrorDatos restriccion = errorDe(547, QStringLiteral("restriccion"));
+    const ErrorDatos aviso = errorDe(3621, QStringLiteral("Se terminó la instrucción."));
+    const struct {
+        std::vector<ErrorDatos> errores;
+        const char* texto;
+    } casos[] = {
+        {{}, ""},
+        {{duplicada}, "2627 : clave duplicada\r\n"},
+        {{duplicada, aviso}, "2627 : clave duplicada\r\n"},
+        {{restriccion, duplicada}, "547 : restriccion\r\n2627 : clave duplicada\r\n"},
+        {{restriccion, aviso, duplicada, aviso}, "547 : restriccion\r\n2627 : clave duplicada\r\n"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(TextoErroresServidor(c.errores), QString::fromUtf8(c.texto)) << c.texto;
 }
 
 }

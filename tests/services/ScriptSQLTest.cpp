@@ -107,6 +107,24 @@ TEST_F(ScriptSQLTest, ToleratedServerErrorsAreNotLoggedAndOnlyMissingObjectsRepe
         EXPECT_FALSE(log.contains(QStringLiteral("Error ") + QLatin1String(tolerado))) << tolerado;
 }
 
+// The demo session counts rows, so the run gives it back counting them.
+TEST_F(ScriptSQLTest, TheSessionCountsRowsAgainAfterThePasses)
+{
+    QStringList enviados;
+    ruta = dir.filePath(QStringLiteral("cuenta.sql"));
+    EscribeArchivoCompleto(ruta, ACp1252(QStringLiteral("CREATE TABLE T_CUENTA (A INTEGER)\r\nGO\r\n"
+                                                       "INSERT INTO T_CUENTA (A) VALUES (1)\r\n")));
+    Ejecutar(ruta, nullptr, QString(), autorizado, false, [&](ConexionDatos& c, const QString& sql) {
+        enviados << sql.trimmed();
+        c.Ejecuta(sql);
+    });
+    EXPECT_EQ(enviados, (QStringList{QStringLiteral("CREATE TABLE T_CUENTA (A INTEGER)"),
+                                     QStringLiteral("INSERT INTO T_CUENTA (A) VALUES (1)"),
+                                     QStringLiteral("SET NOCOUNT OFF")}));
+    EXPECT_EQ(cuenta(QStringLiteral("T_CUENTA")), 1);
+    EXPECT_TRUE(dialogos->avisos.empty());
+}
+
 TEST_F(ScriptSQLTest, TheStatisticsFormatRunsOnlyInASecondPass)
 {
     corre({QStringLiteral("CREATE TABLE FMT_ESTADISTICAFH (A INTEGER)")});

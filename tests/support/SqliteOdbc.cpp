@@ -25,3 +25,8 @@ QString DriverFreeTds()
 {
     return Biblioteca(QStringLiteral("libtdsodbc.so"));
 }
+
+QString DriverSqliteOdbcSinCuenta()
+{
+    return QStringLiteral(ESCANEO_BINARY_DIR "/libsqliteodbc_sin_cuenta.so");
+}

@@ -33,7 +33,8 @@ public:
     // 3704 when it is not open.
     void Close();
     // Runs a statement (or a statement list) with the error collection cleared
-    // first; a server error is left in Errors and raised as Err.
+    // first; a server error is left in Errors and raised as Err. The rows
+    // affected are -1 when the server cannot tell them.
     void Execute(const QString& sql, long* registrosAfectados = nullptr);
 
 private:

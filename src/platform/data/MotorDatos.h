@@ -18,6 +18,7 @@ public:
 
     virtual QString nombre() const = 0;         // "sqlite" or "odbc"
     virtual QString proveedor() const = 0;
+    // `afectados`: the rows touched, -1 when the server cannot tell.
     virtual void ejecuta(const QString& sql, long* afectados, ErroresDatos& errores) = 0;
     virtual std::unique_ptr<Recordset> abre(const QString& sql, bool actualizable, ErroresDatos& errores) = 0;
     // A read statement with "?" markers compiled once; nullptr from an engine

@@ -19,6 +19,8 @@ constexpr long IndiceExistente = 1913;
 constexpr long ClaveDuplicada = 2627;
 constexpr long ObjetoExistente = 2714;
 constexpr long ProcedimientoExistente = 2729;
+// "The statement has been terminated": the notice after a failed statement.
+constexpr long InstruccionTerminada = 3621;
 constexpr long ConfirmaSinTransaccion = 3902;
 constexpr long DeshaceSinTransaccion = 3903;
 // sp_addlogin: the login's default database does not exist.

@@ -2,6 +2,7 @@
 #include "platform/data/ConexionDatos.h"
 #include "platform/data/MotorDatos.h"
 #include "platform/data/odbc/OdbcCadena.h"
+#include "platform/data/odbc/OdbcEscritor.h"
 
 #include "support/NumeroDeError.h"
 #include "support/SqliteOdbc.h"
@@ -32,10 +33,10 @@ protected:
         motor->ejecuta(QStringLiteral("CREATE TABLE notas (texto VARCHAR(40), autor VARCHAR(20))"), nullptr, errores);
     }
 
-    std::unique_ptr<MotorDatos> conecta()
+    std::unique_ptr<MotorDatos> conecta(const QString& driver = DriverSqliteOdbc())
     {
         DatosConexion datos;
-        datos.cadena = QStringLiteral("Driver=%1;Database=%2;").arg(DriverSqliteOdbc(), dir.filePath(QStringLiteral("base.db")));
+        datos.cadena = QStringLiteral("Driver=%1;Database=%2;").arg(driver, dir.filePath(QStringLiteral("base.db")));
         return conectaOdbc(datos, error);
     }
 
@@ -267,6 +268,62 @@ TEST_F(MotorOdbcTest, WriterWithoutKeyMatchesWholeRowIncludingNulls)
     EXPECT_EQ(numeroDeError([&] { viejo->Update(); }), FilaNoEncontrada);
     ASSERT_EQ(errores.Count(), 1);
     EXPECT_EQ(errores.Item(0).Number, FilaNoEncontrada);
+}
+
+TEST_F(MotorOdbcTest, WriterTellsAFoundRowFromALostOneWhenTheDriverCannotCount)
+{
+    ASSERT_TRUE(QFileInfo::exists(DriverSqliteOdbcSinCuenta())) << "needs libsqliteodbc, SQLite's ODBC driver";
+    motor = conecta(DriverSqliteOdbcSinCuenta());
+    ASSERT_NE(motor, nullptr) << error.toStdString();
+    long filas = 0;
+    motor->ejecuta(QStringLiteral("INSERT INTO notas VALUES ('uno', 'ana')"), &filas, errores);
+    EXPECT_EQ(filas, -1) << "unknown, never zero";
+    motor->ejecuta(QStringLiteral("INSERT INTO clientes (codigo, nombre) VALUES (1, 'ana')"), nullptr, errores);
+
+    // Found by the whole row, and by the key.
+    for (const auto& [tabla, columna] : {std::pair{"notas", "autor"}, std::pair{"clientes", "nombre"}}) {
+        const QString consulta = QStringLiteral("SELECT * FROM ") + QLatin1String(tabla);
+        auto rs = motor->abre(consulta, true, errores);
+        rs->AsignaCampo(QLatin1String(columna), QStringLiteral("eva"));
+        rs->Update();
+        EXPECT_EQ(valor(QStringLiteral("SELECT %1 FROM %2").arg(QLatin1String(columna), QLatin1String(tabla))).toString(),
+                  QStringLiteral("eva"))
+            << tabla;
+
+        auto perdida = motor->abre(consulta, true, errores);
+        motor->ejecuta(QStringLiteral("DELETE FROM ") + QLatin1String(tabla), nullptr, errores);
+        perdida->AsignaCampo(QLatin1String(columna), QStringLiteral("otra"));
+        EXPECT_EQ(numeroDeError([&] { perdida->Update(); }), FilaNoEncontrada) << tabla;
+        ASSERT_EQ(errores.Count(), 1);
+        EXPECT_EQ(errores.Item(0).Description,
+                  QStringLiteral("No se encuentra la fila para actualizar: pudo cambiar desde que se leyó"));
+    }
+}
+
+// SQL Server keeps a datetime in 1/300 s ticks, read to the millisecond.
+TEST_F(MotorOdbcTest, WriterFindsARowByItsDatetimeToTheMillisecond)
+{
+    motor->ejecuta(QStringLiteral("CREATE TABLE marcas (cuando DATETIME, nota VARCHAR(20))"), nullptr, errores);
+    for (const char* cuando : {"2024-01-31 10:00:00.003", "2024-01-31 10:00:00.007"})
+        motor->ejecuta(QStringLiteral("INSERT INTO marcas VALUES ('%1', 'antes')").arg(QLatin1String(cuando)), nullptr,
+                       errores);
+    auto rs = motor->abre(QStringLiteral("SELECT * FROM marcas ORDER BY cuando"), true, errores);
+    EXPECT_EQ(rs->Campo(QStringLiteral("cuando")).toDateTime().time().msec(), 3);
+    for (; !rs->EOF(); rs->MoveNext()) {
+        rs->AsignaCampo(QStringLiteral("nota"), QStringLiteral("después"));
+        rs->Update();
+    }
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM marcas WHERE nota = 'después'")).toLongLong(), 2);
+
+    const ColumnaOdbc nota{QStringLiteral("nota"), SQL_VARCHAR, 20, 0, {}};
+    const ColumnaOdbc cuando{QStringLiteral("cuando"), SQL_TYPE_TIMESTAMP, 23, 3, QStringLiteral("datetime")};
+    const ColumnaOdbc exacta{QStringLiteral("exacta"), SQL_TYPE_TIMESTAMP, 23, 3, QStringLiteral("datetime2")};
+    const std::vector<std::pair<ColumnaOdbc, bool>> busqueda{{cuando, false}, {exacta, false}, {nota, true}};
+    EXPECT_EQ(sentenciaActualizaOdbc(ServidorOdbc::SqlServer, QStringLiteral("marcas"), {nota}, busqueda),
+              QStringLiteral("UPDATE marcas SET [nota] = ? WHERE [cuando] = CAST(? AS DATETIME) AND [exacta] = ? "
+                             "AND [nota] IS NULL; SELECT @@ROWCOUNT"));
+    EXPECT_EQ(sentenciaActualizaOdbc(ServidorOdbc::Sqlite, QStringLiteral("marcas"), {nota}, busqueda),
+              QStringLiteral("UPDATE marcas SET \"nota\" = ? WHERE \"cuando\" = ? AND \"exacta\" = ? AND \"nota\" IS NULL"));
 }
 
 TEST_F(MotorOdbcTest, WriterRefusesJoinsAndClosedConnections)

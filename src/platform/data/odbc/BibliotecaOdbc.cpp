@@ -9,6 +9,7 @@ const EntradasDeBiblioteca<FuncionesOdbc>& carga()
     static const EntradasDeBiblioteca<FuncionesOdbc> entradas(QStringLiteral("odbc"), 2, [](auto& b, FuncionesOdbc& f) {
         b.resuelve(f.AllocHandle, "SQLAllocHandle");
         b.resuelve(f.BindParameter, "SQLBindParameter");
+        b.resuelve(f.ColAttribute, "SQLColAttribute");
         b.resuelve(f.DescribeCol, "SQLDescribeCol");
         b.resuelve(f.Disconnect, "SQLDisconnect");
         b.resuelve(f.DriverConnect, "SQLDriverConnect");

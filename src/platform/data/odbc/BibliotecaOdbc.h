@@ -11,6 +11,7 @@
 struct FuncionesOdbc {
     decltype(&::SQLAllocHandle) AllocHandle;
     decltype(&::SQLBindParameter) BindParameter;
+    decltype(&::SQLColAttribute) ColAttribute;
     decltype(&::SQLDescribeCol) DescribeCol;
     decltype(&::SQLDisconnect) Disconnect;
     decltype(&::SQLDriverConnect) DriverConnect;

@@ -29,6 +29,15 @@ bool MotorOdbc::esSqlServer() const
     return servidor_.contains(QLatin1String("SQL Server"), Qt::CaseInsensitive);
 }
 
+ServidorOdbc MotorOdbc::servidorOdbc() const
+{
+    if (esSqlServer())
+        return ServidorOdbc::SqlServer;
+    if (servidor_.contains(QLatin1String("SQLite"), Qt::CaseInsensitive))
+        return ServidorOdbc::Sqlite;
+    return ServidorOdbc::Otro;
+}
+
 bool MotorOdbc::esOracle() const
 {
     return proveedor_.contains(QLatin1String("oracle"), Qt::CaseInsensitive)
@@ -51,8 +60,7 @@ std::unique_ptr<Recordset> MotorOdbc::abre(const QString& sql, bool actualizable
         nombres << c.nombre;
     Recordset::Escritor escritor;
     if (actualizable)
-        escritor = escritorOdbc(enlace_, TablaDeConsulta(sql), resultado.columnas,
-                                esSqlServer() ? Comillas::Corchetes : Comillas::Dobles, &errores);
+        escritor = escritorOdbc(enlace_, TablaDeConsulta(sql), resultado.columnas, servidorOdbc(), &errores);
     return std::make_unique<Recordset>(nombres, std::move(resultado.filas), std::move(escritor));
 }
 

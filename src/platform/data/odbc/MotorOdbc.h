@@ -5,6 +5,7 @@
 #include <memory>
 
 class EnlaceOdbc;
+enum class ServidorOdbc;
 
 // The suite's real server through unixODBC: SQL Server (FreeTDS), Oracle, or
 // whatever driver a given connection string names. Statements go to the
@@ -29,6 +30,7 @@ public:
 private:
     bool esSqlServer() const;
     bool esOracle() const;
+    ServidorOdbc servidorOdbc() const;
 
     std::shared_ptr<EnlaceOdbc> enlace_;
     QString proveedor_;

@@ -48,7 +48,7 @@ bool sinMasResultados(SQLHSTMT st)
 
 // Reads the first result with columns into `filas` (which is then spent);
 // counts the rows of results without columns. False when reading failed.
-bool atiendeResultado(SQLHSTMT st, ResultadoOdbc*& filas, long& afectados)
+bool atiendeResultado(SQLHSTMT st, ResultadoOdbc*& filas, long& afectados, bool& desconocidas)
 {
     SQLSMALLINT columnas = 0;
     if (!exitoOdbc(odbc().NumResultCols(st, &columnas)))
@@ -61,7 +61,9 @@ bool atiendeResultado(SQLHSTMT st, ResultadoOdbc*& filas, long& afectados)
         return exitoOdbc(leeResultado(st, *destino));
     }
     SQLLEN cuenta = 0;
-    if (exitoOdbc(odbc().RowCount(st, &cuenta)) && cuenta > 0)
+    if (!exitoOdbc(odbc().RowCount(st, &cuenta)) || cuenta < 0)
+        desconocidas = true;
+    else
         afectados += long(cuenta);
     return true;
 }
@@ -83,6 +85,7 @@ long ejecutaOdbc(const EnlaceOdbc& enlace, const QString& sql, ErroresDatos& err
     SQLRETURN r = odbc().ExecDirect(st, reinterpret_cast<SQLCHAR*>(texto.data()), SQLINTEGER(texto.size()));
     bool huboError = false;
     long afectados = 0;
+    bool desconocidas = false;
     for (;;) {
         // Drivers may report a failed statement of a batch with "success with info".
         const bool conErrores = recogeErrores(SQL_HANDLE_STMT, st, errores);
@@ -92,7 +95,7 @@ long ejecutaOdbc(const EnlaceOdbc& enlace, const QString& sql, ErroresDatos& err
             if (!conErrores)
                 break;
         } else if (exitoOdbc(r)) {
-            if (!atiendeResultado(st, filas, afectados)) {
+            if (!atiendeResultado(st, filas, afectados, desconocidas)) {
                 recogeErrores(SQL_HANDLE_STMT, st, errores);
                 huboError = true;
             }
@@ -106,5 +109,5 @@ long ejecutaOdbc(const EnlaceOdbc& enlace, const QString& sql, ErroresDatos& err
     }
     if (huboError)
         lanzaErrorServidor(errores);
-    return afectados;
+    return desconocidas ? FilasDesconocidas : afectados;
 }

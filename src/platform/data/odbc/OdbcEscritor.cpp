@@ -15,14 +15,14 @@ struct Estado {
     std::weak_ptr<EnlaceOdbc> enlace;
     QString tabla;
     std::vector<ColumnaOdbc> columnas;
-    Comillas comillas;
+    ServidorOdbc servidor;
     ErroresDatos* errores;
     std::optional<QStringList> clave;  // looked up on the first UPDATE
 };
 
-QString nombreSql(const QString& nombre, Comillas comillas)
+QString nombreSql(const QString& nombre, ServidorOdbc servidor)
 {
-    if (comillas == Comillas::Corchetes)
+    if (servidor == ServidorOdbc::SqlServer)
         return QLatin1Char('[') + QString(nombre).replace(QLatin1Char(']'), QStringLiteral("]]")) + QLatin1Char(']');
     return QLatin1Char('"') + QString(nombre).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
 }
@@ -105,7 +105,7 @@ void inserta(Estado& e, const EnlaceOdbc& enlace, const Recordset::Cambio& cambi
     ParametrosOdbc parametros;
     QStringList nombres, marcas;
     for (qsizetype i = 0; i < columnas.size(); ++i) {
-        nombres << nombreSql(columnas[i], e.comillas);
+        nombres << nombreSql(columnas[i], e.servidor);
         marcas << QStringLiteral("?");
         parametros.agrega(cambio.valores.value(i), columnaDe(e, columnas[i]));
     }
@@ -125,6 +125,29 @@ void inserta(Estado& e, const EnlaceOdbc& enlace, const Recordset::Cambio& cambi
     throw Err(NumeroError::FilaNoEncontrada, texto, fuente);
 }
 
+// A datetime holds 1/300 s ticks, which the driver reads to the millisecond
+// (00.00667 as 00.007) and sends back as datetime2, compared exactly: only
+// rounded to the ticks again is the value the one stored. (FreeTDS names
+// smalldatetime "datetime" too; whole minutes round to themselves.)
+bool enTicsDeDatetime(const ColumnaOdbc& c)
+{
+    return c.nombreTipo.compare(QLatin1String("datetime"), Qt::CaseInsensitive) == 0;
+}
+
+// The rows the UPDATE touched, asked of the server when the driver cannot
+// tell them.
+long filasActualizadas(const Estado& e, const EnlaceOdbc& enlace, const QString& sql, ParametrosOdbc& parametros)
+{
+    ResultadoOdbc cuenta;
+    const long filas = ejecutaOdbc(enlace, sql, *e.errores, &parametros, &cuenta);
+    // SQLite's driver runs one statement per call; the count stays on the connection.
+    if (filas == FilasDesconocidas && e.servidor == ServidorOdbc::Sqlite)
+        ejecutaOdbc(enlace, QStringLiteral("SELECT changes()"), *e.errores, nullptr, &cuenta);
+    if (cuenta.filas.isEmpty() || cuenta.filas.first().isEmpty())
+        return filas;
+    return long(cuenta.filas.first().first().toLongLong());
+}
+
 void actualiza(Estado& e, const EnlaceOdbc& enlace, const Recordset::Cambio& cambio)
 {
     const QStringList& columnas = cambio.columnas;
@@ -135,23 +158,23 @@ void actualiza(Estado& e, const EnlaceOdbc& enlace, const Recordset::Cambio& cam
         throw Err(NumeroError::NoActualizable, QStringLiteral("No hay columnas con que ubicar la fila de %1").arg(e.tabla),
                   fuente);
     ParametrosOdbc parametros;
-    QStringList asignaciones, condiciones;
+    std::vector<ColumnaOdbc> asignadas;
     for (qsizetype i = 0; i < columnas.size(); ++i) {
-        asignaciones << nombreSql(columnas[i], e.comillas) + QStringLiteral(" = ?");
-        parametros.agrega(cambio.valores.value(i), columnaDe(e, columnas[i]));
+        asignadas.push_back(columnaDe(e, columnas[i]));
+        parametros.agrega(cambio.valores.value(i), asignadas.back());
     }
+    std::vector<std::pair<ColumnaOdbc, bool>> condiciones;
     for (const QString& c : busqueda) {
         const QVariant original = cambio.filaOriginal.value(indiceDe(cambio.todasLasColumnas, c));
-        if (original.isNull()) {
-            condiciones << nombreSql(c, e.comillas) + QStringLiteral(" IS NULL");
-            continue;
-        }
-        condiciones << nombreSql(c, e.comillas) + QStringLiteral(" = ?");
-        parametros.agrega(original, columnaDe(e, c));
+        condiciones.emplace_back(columnaDe(e, c), original.isNull());
+        if (!original.isNull())
+            parametros.agrega(original, condiciones.back().first);
     }
-    const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                            .arg(e.tabla, asignaciones.join(QStringLiteral(", ")), condiciones.join(QStringLiteral(" AND ")));
-    const long filas = ejecutaOdbc(enlace, sql, *e.errores, &parametros);
+    const long filas = filasActualizadas(
+        e, enlace, sentenciaActualizaOdbc(e.servidor, e.tabla, asignadas, condiciones), parametros);
+    if (filas == FilasDesconocidas)
+        rechazaFila(*e.errores,
+                    QStringLiteral("El servidor no informa cuántas filas actualizó: no se sabe si se guardó la fila"));
     if (filas == 0)
         rechazaFila(*e.errores, QStringLiteral("No se encuentra la fila para actualizar: pudo cambiar desde que se leyó"));
     if (filas > 1)
@@ -161,10 +184,34 @@ void actualiza(Estado& e, const EnlaceOdbc& enlace, const Recordset::Cambio& cam
 
 }  // namespace
 
-Recordset::Escritor escritorOdbc(std::weak_ptr<EnlaceOdbc> enlace, const QString& tabla,
-                                 std::vector<ColumnaOdbc> columnas, Comillas comillas, ErroresDatos* errores)
+QString sentenciaActualizaOdbc(ServidorOdbc servidor, const QString& tabla, const std::vector<ColumnaOdbc>& asignadas,
+                               const std::vector<std::pair<ColumnaOdbc, bool>>& busqueda)
 {
-    auto estado = std::make_shared<Estado>(Estado{std::move(enlace), tabla, std::move(columnas), comillas, errores, {}});
+    QStringList asignaciones, condiciones;
+    for (const ColumnaOdbc& c : asignadas)
+        asignaciones << nombreSql(c.nombre, servidor) + QStringLiteral(" = ?");
+    for (const auto& [c, nulo] : busqueda) {
+        const QString nombre = nombreSql(c.nombre, servidor);
+        if (nulo)
+            condiciones << nombre + QStringLiteral(" IS NULL");
+        else if (servidor == ServidorOdbc::SqlServer && enTicsDeDatetime(c))
+            condiciones << nombre + QStringLiteral(" = CAST(? AS DATETIME)");
+        else
+            condiciones << nombre + QStringLiteral(" = ?");
+    }
+    QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                      .arg(tabla, asignaciones.join(QStringLiteral(", ")), condiciones.join(QStringLiteral(" AND ")));
+    // Under SET NOCOUNT ON the server sends no count; @@ROWCOUNT, in the same
+    // batch, is the UPDATE's own whatever its triggers touched.
+    if (servidor == ServidorOdbc::SqlServer)
+        sql += QStringLiteral("; SELECT @@ROWCOUNT");
+    return sql;
+}
+
+Recordset::Escritor escritorOdbc(std::weak_ptr<EnlaceOdbc> enlace, const QString& tabla,
+                                 std::vector<ColumnaOdbc> columnas, ServidorOdbc servidor, ErroresDatos* errores)
+{
+    auto estado = std::make_shared<Estado>(Estado{std::move(enlace), tabla, std::move(columnas), servidor, errores, {}});
     return [estado](const Recordset::Cambio& cambio) {
         if (estado->tabla.isEmpty())
             throw Err(NumeroError::NoActualizable,

@@ -170,6 +170,12 @@ SQLRETURN describe(SQLHSTMT st, SQLSMALLINT cuantas, std::vector<ColumnaOdbc>& c
             return r;
         nombre.truncate(qMin<qsizetype>(largo, nombre.size() - 1));
         c.nombre = QString::fromUtf8(nombre);
+        if (formaDe(c.tipo) == Forma::Fecha) {
+            char tipo[128] = {};
+            if (exitoOdbc(
+                    odbc().ColAttribute(st, i, SQL_DESC_TYPE_NAME, tipo, SQLSMALLINT(sizeof tipo), &largo, nullptr)))
+                c.nombreTipo = QString::fromUtf8(tipo);
+        }
         columnas.push_back(c);
     }
     return SQL_SUCCESS;

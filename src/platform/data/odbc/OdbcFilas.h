@@ -14,6 +14,9 @@ struct ColumnaOdbc {
     SQLSMALLINT tipo = SQL_UNKNOWN_TYPE;
     SQLULEN tamano = 0;
     SQLSMALLINT decimales = 0;
+    // The server's own name of a date and time column's type ("datetime",
+    // "datetime2", ...), which the ODBC type does not tell apart.
+    QString nombreTipo;
 };
 
 struct ResultadoOdbc {

@@ -10,12 +10,14 @@ struct Renombre {
 };
 
 // LEFT and RIGHT are keywords here and ISNULL an operator; the bare words are
-// the server's niladic functions.
+// the server's niladic functions. The engine has no session options: none of
+// @@OPTIONS is set.
 constexpr Renombre renombres[] = {{"LEFT", true, u"sqlsrv_left"},
                                   {"RIGHT", true, u"sqlsrv_right"},
                                   {"ISNULL", true, u"sqlsrv_isnull"},
                                   {"SYSTEM_USER", false, u"sqlsrv_system_user()"},
-                                  {"CURRENT_TIMESTAMP", false, u"getdate()"}};
+                                  {"CURRENT_TIMESTAMP", false, u"getdate()"},
+                                  {"@@OPTIONS", false, u"0"}};
 
 }  // namespace
 

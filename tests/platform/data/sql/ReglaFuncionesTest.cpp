@@ -11,4 +11,5 @@ TEST(ReglaFunciones, ReservedNamesAreRenamed)
     EXPECT_EQ(adapta("SELECT * FROM U Where (U.Nombre = SYSTEM_USER)"),
               "SELECT * FROM U Where (U.Nombre = sqlsrv_system_user())");
     EXPECT_EQ(adapta("SELECT 'right(x)', CURRENT_TIMESTAMP"), "SELECT 'right(x)', getdate()");
+    EXPECT_EQ(adapta("SELECT @@OPTIONS & 512, '@@options'"), "SELECT 0 & 512, '@@options'");
 }
