@@ -15,7 +15,8 @@
 
 // Several logins of one machine share TMPDIR, as they share /tmp: each one's
 // session works in a folder of its own that no other can read, and a folder
-// another user made in its place is refused and receives nothing.
+// another user made in its place is refused and receives nothing: the work
+// goes on in a folder of the user's own that no other can make first.
 
 namespace {
 
@@ -37,6 +38,8 @@ public:
     }
 
     QString propia(uid_t usuario) const { return dir.filePath(QStringLiteral("escaneo-%1").arg(usuario)); }
+    // The login's runtime folder, as the system makes it for each user.
+    QString sesion(uid_t usuario) const { return dir.filePath(QStringLiteral("sesion-%1").arg(usuario)); }
 
     QTemporaryDir dir;
     const QString programas = dir.filePath(QStringLiteral("programas"));
@@ -60,6 +63,9 @@ struct Sesion {
 // and no TEMP, as a login without settings of its own has.
 Sesion Inicia(const Compartida& compartida, uid_t usuario)
 {
+    const QByteArray runtime = QFile::encodeName(compartida.sesion(usuario));
+    ::mkdir(runtime.constData(), 0700);
+    ::chown(runtime.constData(), usuario, usuario);
     BaseDemo demo;
     QFile::remove(demo.archivoEstadisticas());  // so the start writes its script
     const QByteArray casa = QFile::encodeName(demo.dir.path());
@@ -70,6 +76,7 @@ Sesion Inicia(const Compartida& compartida, uid_t usuario)
     entorno.remove(QStringLiteral("TEMP"));
     entorno.insert(QStringLiteral("TMPDIR"), compartida.dir.path());
     entorno.insert(QStringLiteral("HOME"), demo.dir.path());
+    entorno.insert(QStringLiteral("XDG_RUNTIME_DIR"), compartida.sesion(usuario));
     QProcess sesion;
     sesion.setProcessEnvironment(entorno);
     sesion.setWorkingDirectory(demo.dir.path());
@@ -124,7 +131,10 @@ TEST(VariosUsuarios, EachLoginWorksInAFolderOfItsOwnThatNoOtherCanRead)
     EXPECT_FALSE(PuedeLeer(Segundo, pagina));
 }
 
-TEST(VariosUsuarios, AFolderAnotherUserPutInPlaceIsRefusedAndReceivesNothing)
+// The one who came first keeps their folder, and the user's work goes on in
+// one of their own that nobody else can make first; the refusal is said
+// once.
+TEST(VariosUsuarios, AFolderAnotherUserPutInPlaceReceivesNothingAndTheWorkGoesOn)
 {
     if (RepetidaComoRaiz())
         return;
@@ -134,6 +144,7 @@ TEST(VariosUsuarios, AFolderAnotherUserPutInPlaceIsRefusedAndReceivesNothing)
     ::chmod(QFile::encodeName(trampa).constData(), 0777);
     ::chown(QFile::encodeName(trampa).constData(), Primero, Primero);
     const QString propia = compartida.propia(Segundo);
+    const QString reserva = compartida.sesion(Segundo) + QStringLiteral("/escaneo");
     const struct {
         bool enlace;
         const char* motivo;
@@ -151,10 +162,20 @@ TEST(VariosUsuarios, AFolderAnotherUserPutInPlaceIsRefusedAndReceivesNothing)
         if (s.estado == 2) {
             GTEST_SKIP() << "uid " << Segundo << " cannot be taken: there are no subordinate ids to map";
         }
-        EXPECT_NE(s.estado, 0);
-        EXPECT_TRUE(s.salida.contains(QStringLiteral("aviso: Ha ocurrido el Siguiente Error (75)"))) << s.salida.toStdString();
-        EXPECT_TRUE(s.salida.contains(propia + QStringLiteral(" (") + QLatin1String(c.motivo))) << s.salida.toStdString();
+        EXPECT_EQ(s.estado, 0) << s.salida.toStdString();
+        EXPECT_EQ(s.salida.count(QStringLiteral("La carpeta temporal ")), 1) << s.salida.toStdString();
+        EXPECT_TRUE(s.salida.contains(propia + QStringLiteral(" no se usa (") + QLatin1String(c.motivo)
+                                      + QStringLiteral(": no se escribe en ella); se usa en su lugar ") + reserva))
+            << s.salida.toStdString();
         EXPECT_EQ(Contenido(trampa), QStringList());
         EXPECT_EQ(Contenido(propia), QStringList());
+        const QStringList escritos = Contenido(reserva);
+        for (const char* archivo : {"CDB7.SQL", "PiePag.htm", "E-MAILS", "CVERR.LOG"})
+            EXPECT_TRUE(escritos.contains(QLatin1String(archivo))) << archivo;
+        struct stat st {};
+        ASSERT_EQ(::lstat(QFile::encodeName(reserva).constData(), &st), 0);
+        EXPECT_EQ(st.st_uid, Segundo);
+        EXPECT_EQ(st.st_mode & 0777, 0700u);
+        EXPECT_FALSE(PuedeLeer(Primero, reserva + QStringLiteral("/PiePag.htm")));
     }
 }

@@ -2,6 +2,7 @@
 #include "platform/base/Cp1252.h"
 #include "services/MuestraError.h"
 #include "support/DialogosGuionados.h"
+#include "support/VariableTemporal.h"
 
 #include <gtest/gtest.h>
 
@@ -145,6 +146,50 @@ TEST_F(MuestraErrorTest, BlankTempFallsBackToTheSystemFolder)
     d->responde(Resultado::Ignorar);
     MuestraError(Err(9, QStringLiteral("Subíndice fuera del intervalo")));
     EXPECT_EQ(lineasLog(sistema + QStringLiteral("/escaneo-%1").arg(::geteuid())).size(), 1);
+}
+
+// The log's folder is found and checked after the dialog, right before the
+// write: while the operator reads, this user's folder may go (a cleaner of
+// old files) and another user's link take its place.
+TEST_F(MuestraErrorTest, TheLogGoesToTheFolderCheckedAfterTheDialogOrStandardErrorSaysWhy)
+{
+    const QString sistema = dir.filePath(QStringLiteral("sistema"));
+    const QString ajena = dir.filePath(QStringLiteral("ajena"));
+    const QString reserva = dir.filePath(QStringLiteral("sesion/escaneo"));
+    QDir().mkdir(sistema);
+    QDir().mkdir(ajena);
+    qputenv("TEMP", "");
+    qputenv("TMPDIR", sistema.toLocal8Bit());
+    VariableTemporal sesion("XDG_RUNTIME_DIR", QFile::encodeName(dir.filePath(QStringLiteral("sesion"))));
+    const QString propia = sistema + QStringLiteral("/escaneo-%1").arg(::geteuid());
+    QDir().mkdir(propia, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    d->mientrasEspera = [&] {
+        QDir(propia).removeRecursively();
+        QFile::link(ajena, propia);
+    };
+    d->responde(Resultado::Ignorar);
+    MuestraError(Err(9, QStringLiteral("Subíndice fuera del intervalo")));
+    const QStringList lineas = lineasLog(reserva);
+    ASSERT_FALSE(lineas.isEmpty());
+    EXPECT_TRUE(lineas.last().contains(QStringLiteral("(9) Subíndice"))) << lineas.last().toStdString();
+
+    // No folder at all: standard error keeps the line, and says why.
+    d->mientrasEspera = [&] {
+        QDir(reserva).removeRecursively();
+        QFile::link(ajena, reserva);
+    };
+    d->responde(Resultado::Ignorar);
+    // gtest keeps what it captures in a file there, not in /tmp.
+    VariableTemporal capturas("TEST_TMPDIR", QFile::encodeName(dir.path()));
+    testing::internal::CaptureStderr();
+    MuestraError(Err(13, QStringLiteral("No coinciden los tipos")));
+    const QString salida = QString::fromStdString(testing::internal::GetCapturedStderr());
+    EXPECT_TRUE(salida.contains(QStringLiteral("escaneo: no se pudo escribir en el registro de errores CVERR.LOG (")
+                                + QStringLiteral("Error de acceso a la ruta o al archivo: ") + propia))
+        << salida.toStdString();
+    EXPECT_TRUE(salida.contains(QStringLiteral(" Mensaje Ha ocurrido el Siguiente Error (13) No coinciden los tipos")))
+        << salida.toStdString();
+    EXPECT_EQ(QDir(ajena).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
 }
 
 }

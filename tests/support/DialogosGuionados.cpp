@@ -8,6 +8,8 @@
 
 QVariant DialogosGuionados::siguiente(const QVariant& alCerrar)
 {
+    if (mientrasEspera)
+        mientrasEspera();
     if (respuestas.empty()) {
         const Aviso& aviso = avisos.back();
         ADD_FAILURE() << "a prompt no answer was queued for: " << aviso.tipo.toStdString() << " \""

@@ -6,6 +6,7 @@
 #include <QVariant>
 
 #include <deque>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -33,6 +34,9 @@ public:
     std::vector<QString> espera;  // "Muestra:<texto>", "Actualiza:<texto>", "Cierra"
     std::vector<std::pair<QString, double>> progreso;  // text and fraction painted
     std::deque<QVariant> respuestas;
+    // Runs while each prompt waits for its answer, as other programs go on
+    // while the operator reads.
+    std::function<void()> mientrasEspera;
 
     // Queues an answer: an int for MsgBox, a QString for the text and file
     // prompts, a QStringList for AbrirArchivos, a QList<int> (row indexes)

@@ -81,16 +81,24 @@ TEST_F(PaginaEnVentana, ABlankPaneGetsItsOwnNameAndNoFile)
 }
 
 // A page that cannot be written (another's folder in place of this user's
-// own) or shown (no browser) is told, never a blank pane without a word.
+// own and of the one taken instead) or shown (no browser) is told, never a
+// blank pane without a word.
 TEST_F(PaginaEnVentana, APageThatCannotBeWrittenOrShownIsTold)
 {
     const QString propia = carpetaTemporal + QStringLiteral("escaneo-%1").arg(::geteuid());
     const QString ajena = carpetaTemporal + QStringLiteral("ajena");
+    const QString sesion = carpetaTemporal + QStringLiteral("sesion");
     QDir().mkdir(ajena);
+    QDir().mkdir(sesion);
+    VariableTemporal runtime("XDG_RUNTIME_DIR", QFile::encodeName(sesion));
     const struct {
         std::function<void()> prepara;
         QString motivo;
-    } casos[] = {{[&] { QFile::link(ajena, propia); }, propia + QStringLiteral(" (es un enlace")},
+    } casos[] = {{[&] {
+                      QFile::link(ajena, propia);
+                      QFile::link(ajena, sesion + QStringLiteral("/escaneo"));
+                  },
+                  propia + QStringLiteral(" (es un enlace")},
                  {[&] { instalaCreadorVistaPagina([&](QWidget* padre) { return CreaVistaDelPlugin(padre, ajena); }); },
                   QStringLiteral("(429)")}};
     for (const auto& c : casos) {

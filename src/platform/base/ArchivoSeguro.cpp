@@ -222,11 +222,37 @@ void SincronizaCarpeta(const QString& carpeta)
 
 void AgregaAlArchivo(const QString& ruta, const QByteArray& contenido)
 {
-    QFile archivo(ruta);
-    if (!archivo.open(QIODevice::WriteOnly | QIODevice::Append))
-        FallaAccesoArchivo(ruta, archivo.errorString());
-    if (archivo.write(contenido) != contenido.size() || !archivo.flush())
-        FallaAccesoArchivo(ruta, archivo.errorString());
+    const int carpeta =
+        ::open(QFile::encodeName(QFileInfo(ruta).path()).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (carpeta < 0)
+        FallaAccesoArchivo(ruta, qt_error_string(errno));
+    AgregaAlArchivoEn(carpeta, ruta, contenido);
+}
+
+void AgregaAlArchivoEn(int carpeta, const QString& ruta, const QByteArray& contenido)
+{
+    const int descriptor = ::openat(carpeta, QFile::encodeName(QFileInfo(ruta).fileName()).constData(),
+                                    O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    const int error = errno;
+    ::close(carpeta);
+    if (descriptor < 0)
+        FallaAccesoArchivo(ruta, qt_error_string(error));
+    const char* datos = contenido.constData();
+    qint64 largo = contenido.size();
+    while (largo > 0) {
+        const ssize_t escritos = ::write(descriptor, datos, size_t(largo));
+        if (escritos < 0 && errno == EINTR)
+            continue;
+        if (escritos <= 0) {
+            const int error = escritos < 0 ? errno : ENOSPC;
+            ::close(descriptor);
+            FallaAccesoArchivo(ruta, qt_error_string(error));
+        }
+        datos += escritos;
+        largo -= escritos;
+    }
+    if (::close(descriptor) != 0)
+        FallaAccesoArchivo(ruta, qt_error_string(errno));
 }
 
 QByteArray LeeArchivoCompleto(const QString& ruta)

@@ -78,6 +78,10 @@ using SincronizacionDeCarpeta = int (*)(int descriptor);
 void setSincronizacionDeCarpeta(SincronizacionDeCarpeta sincroniza);
 // Appends to a log; creates it when missing. Raises Err on failure.
 void AgregaAlArchivo(const QString& ruta, const QByteArray& contenido);
+// The same, the log opened inside the folder held open as `carpeta` (a
+// descriptor, closed here), so a folder checked is the folder written. Both
+// refuse a link at the log's own name instead of following it.
+void AgregaAlArchivoEn(int carpeta, const QString& ruta, const QByteArray& contenido);
 // Reads a whole file; raises Err 53 when it does not exist, 75 when it
 // cannot be read.
 QByteArray LeeArchivoCompleto(const QString& ruta);

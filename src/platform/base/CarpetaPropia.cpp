@@ -3,8 +3,10 @@
 #include "platform/base/ArchivoSeguro.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,20 +25,61 @@ QString Defecto(const struct stat& st)
     return {};
 }
 
+QString SinBarraFinal(const QString& carpeta)
+{
+    QString ruta = carpeta;
+    while (ruta.size() > 1 && ruta.endsWith(u'/'))
+        ruta.chop(1);
+    return ruta;
+}
+
+// The folder held open (a link at its name is held as the link, never
+// followed), or -1 with why it is refused. O_PATH needs no permission on
+// the folder, so another user's closed folder is told as theirs.
+int AbreCarpetaPropia(const QString& carpeta, QString& rechazo)
+{
+    // With a trailing "/" the open would follow a link.
+    const QByteArray nombre = QFile::encodeName(SinBarraFinal(carpeta));
+    if (::mkdir(nombre.constData(), S_IRWXU) != 0 && errno != EEXIST) {
+        rechazo = qt_error_string(errno);
+        return -1;
+    }
+    const int descriptor = ::open(nombre.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    struct stat st {};
+    if (descriptor < 0 || ::fstat(descriptor, &st) != 0)
+        rechazo = qt_error_string(errno);
+    else if (const QString defecto = Defecto(st); !defecto.isEmpty())
+        rechazo = defecto + QStringLiteral(": no se escribe en ella");
+    else
+        return descriptor;
+    if (descriptor >= 0)
+        ::close(descriptor);
+    return -1;
+}
+
+}
+
+QString RechazoDeCarpetaPropia(const QString& carpeta)
+{
+    QString rechazo;
+    const int descriptor = AbreCarpetaPropia(carpeta, rechazo);
+    if (descriptor >= 0)
+        ::close(descriptor);
+    return rechazo;
 }
 
 void AseguraCarpetaPropia(const QString& carpeta)
 {
-    QString ruta = carpeta;
-    // With a trailing "/" lstat would follow a link.
-    while (ruta.size() > 1 && ruta.endsWith(u'/'))
-        ruta.chop(1);
-    const QByteArray nombre = QFile::encodeName(ruta);
-    if (::mkdir(nombre.constData(), S_IRWXU) != 0 && errno != EEXIST)
-        FallaAccesoArchivo(ruta, qt_error_string(errno));
-    struct stat st {};
-    if (::lstat(nombre.constData(), &st) != 0)
-        FallaAccesoArchivo(ruta, qt_error_string(errno));
-    if (const QString defecto = Defecto(st); !defecto.isEmpty())
-        FallaAccesoArchivo(ruta, defecto + QStringLiteral(": no se escribe en ella"));
+    if (const QString rechazo = RechazoDeCarpetaPropia(carpeta); !rechazo.isEmpty())
+        FallaAccesoArchivo(SinBarraFinal(carpeta), rechazo);
+}
+
+void AgregaEnCarpetaPropia(const QString& ruta, const QByteArray& contenido)
+{
+    const QString carpeta = QFileInfo(ruta).path();
+    QString rechazo;
+    const int descriptor = AbreCarpetaPropia(carpeta, rechazo);
+    if (descriptor < 0)
+        FallaAccesoArchivo(carpeta, rechazo);
+    AgregaAlArchivoEn(descriptor, ruta, contenido);
 }

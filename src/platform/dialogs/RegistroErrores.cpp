@@ -1,12 +1,12 @@
 #include "platform/dialogs/RegistroErrores.h"
 
-#include "platform/base/ArchivoSeguro.h"
 #include "platform/base/Cp1252.h"
 #include "platform/base/GuardaErrores.h"
+#include "platform/base/LineaDeRegistro.h"
 #include "platform/base/Rutas.h"
 #include "platform/dialogs/Dialogos.h"
 
-#include <QDateTime>
+#include <cstdio>
 
 namespace {
 
@@ -30,30 +30,37 @@ QString PalabraRespuesta(int respuesta)
     }
 }
 
+// The log is only a record: when it cannot be written the operator still
+// gets the dialog and the caller its answer, and standard error says why.
+// Its folder is found and checked right before the write, never before the
+// dialog: while the operator reads, the folder may go and another take its
+// place.
+void Registra(const QByteArray& linea)
+{
+    GuardaErrores registro([&](const Err& e) {
+        std::fprintf(stderr, "escaneo: no se pudo escribir en el registro de errores CVERR.LOG (%s)%s%s\n",
+                     qUtf8Printable(e.Description), linea.isEmpty() ? "" : ": ",
+                     qUtf8Printable(DeCp1252(linea).trimmed()));
+        return Respuesta::Siguiente;
+    });
+    registro.paso([&] { AgregaAlArchivoTemporal(QStringLiteral("CVERR.LOG"), linea); });
+}
+
 }
 
 int16_t MuestraYRegistraError(const Err& e, int botones, const QString& rutina)
 {
-    // The log is only a record: when it cannot be written the operator still
-    // gets the dialog and the caller its answer.
-    GuardaErrores registro(politicas::reanudaTodo());
-    QString rutaLog;
-    registro.paso([&] { rutaLog = CarpetaTemporalSistema() + QStringLiteral("CVERR.LOG"); });
-    registro.paso([&] { AgregaAlArchivo(rutaLog, QByteArray()); });
-
     const QString mensaje = QStringLiteral("Ha ocurrido el Siguiente Error (") + QString::number(e.Number) +
                             QStringLiteral(") ") + e.Description.trimmed();
     const QString parteRutina = rutina.isEmpty() ? QString() : QStringLiteral(" - ") + rutina;
     const QString titulo = e.Source + parteRutina + QStringLiteral(" Aviso al operador!!! ");
 
-    if (e.Number == 0)
+    if (e.Number == 0) {
+        Registra(QByteArray());
         return 0;
+    }
 
     const int respuesta = dialogos().MsgBox(mensaje, botones, titulo);
-    const QString linea = QDateTime::currentDateTime().toString(QStringLiteral("MM-dd-yyyy hh:mm:ss")) +
-                          QStringLiteral(" Rutina: ") + parteRutina.trimmed() + QStringLiteral(" Mensaje ") +
-                          mensaje.trimmed() + QStringLiteral(" Respondió : ") + PalabraRespuesta(respuesta) +
-                          QStringLiteral("\r\n");
-    registro.paso([&] { AgregaAlArchivo(rutaLog, ACp1252(linea)); });
+    Registra(LineaDeRegistro(parteRutina, mensaje, PalabraRespuesta(respuesta)));
     return int16_t(respuesta);
 }

@@ -2,6 +2,7 @@
 #include "platform/data/sqlite/MotorSqlite.h"
 #include "support/DialogosGuionados.h"
 #include "support/SistemaDeArchivosFingido.h"
+#include "support/TextoQt.h"
 
 #include <gtest/gtest.h>
 
@@ -15,29 +16,34 @@
 
 namespace {
 
-// For its life SQLite's files are its own but for the shared memory map of
-// the log's index, which fails as a FUSE mount with direct I/O refuses it.
-// Each file keeps right after it a copy of its methods with the map swapped,
-// so every other call reaches SQLite's own file unchanged.
-class MapaRechazado {
+// For its life SQLite's files are its own but for the methods `cambia`
+// swaps. Each file keeps right after it a copy of its methods with those
+// swapped, so every other call reaches SQLite's own file unchanged.
+class CapaDeArchivos {
 public:
-    MapaRechazado() : anterior_(sqlite3_vfs_find(nullptr))
+    using Cambio = void (*)(sqlite3_io_methods& metodos);
+
+    explicit CapaDeArchivos(Cambio cambia) : anterior_(sqlite3_vfs_find(nullptr))
     {
+        cambia_ = cambia;
         sqlite3_vfs* propio = sqlite3_vfs_find("unix");
         vfs_ = *propio;
         vfs_.pAppData = propio;
         vfs_.szOsFile += int(sizeof(sqlite3_io_methods));
-        vfs_.zName = "mapa-rechazado";
+        vfs_.zName = "capa-de-archivos";
         vfs_.xOpen = abre;
         sqlite3_vfs_register(&vfs_, 1);
     }
-    ~MapaRechazado()
+    ~CapaDeArchivos()
     {
         sqlite3_vfs_unregister(&vfs_);
         sqlite3_vfs_register(anterior_, 1);
     }
-    MapaRechazado(const MapaRechazado&) = delete;
-    MapaRechazado& operator=(const MapaRechazado&) = delete;
+    CapaDeArchivos(const CapaDeArchivos&) = delete;
+    CapaDeArchivos& operator=(const CapaDeArchivos&) = delete;
+
+    // SQLite's own methods, for a swapped one to pass on what it leaves.
+    static const sqlite3_io_methods& propios() { return *propios_; }
 
 private:
     static int abre(sqlite3_vfs* vfs, sqlite3_filename nombre, sqlite3_file* archivo, int banderas, int* salida)
@@ -46,16 +52,40 @@ private:
         const int rc = real->xOpen(real, nombre, archivo, banderas, salida);
         if (archivo->pMethods) {
             auto* metodos = reinterpret_cast<sqlite3_io_methods*>(reinterpret_cast<char*>(archivo) + real->szOsFile);
+            propios_ = archivo->pMethods;
             *metodos = *archivo->pMethods;
-            metodos->xShmMap = [](sqlite3_file*, int, int, int, void volatile**) { return SQLITE_IOERR_SHMMAP; };
+            cambia_(*metodos);
             archivo->pMethods = metodos;
         }
         return rc;
     }
 
+    static inline Cambio cambia_ = nullptr;
+    static inline const sqlite3_io_methods* propios_ = nullptr;
     sqlite3_vfs* const anterior_;
     sqlite3_vfs vfs_{};
 };
+
+// The shared memory map of the log's index fails, as a FUSE mount with
+// direct I/O refuses it.
+void RechazaMapa(sqlite3_io_methods& metodos)
+{
+    metodos.xShmMap = [](sqlite3_file*, int, int, int, void volatile**) { return SQLITE_IOERR_SHMMAP; };
+}
+
+// The layer answers for the journal mode, and the file stays in the log
+// whatever is asked.
+void SiempreEnLog(sqlite3_io_methods& metodos)
+{
+    metodos.xFileControl = [](sqlite3_file* archivo, int operacion, void* argumento) {
+        auto** pragma = static_cast<char**>(argumento);
+        if (operacion == SQLITE_FCNTL_PRAGMA && sqlite3_stricmp(pragma[1], "journal_mode") == 0) {
+            pragma[0] = sqlite3_mprintf("wal");
+            return SQLITE_OK;
+        }
+        return CapaDeArchivos::propios().xFileControl(archivo, operacion, argumento);
+    };
+}
 
 class DiarioEnCompartida : public ::testing::Test {
 protected:
@@ -120,9 +150,9 @@ TEST_F(DiarioEnCompartida, OnlyALocalDiskTakesTheWriteAheadLog)
         const QString copia = copiaEnLog(QStringLiteral("copia-%1.db").arg(c.caso));
         const QByteArray esperadas = c.local ? "\2\2" : "\1\1";
         const SistemaDeArchivosFingido sistema(c.tipo);
-        std::optional<MapaRechazado> mapa;
+        std::optional<CapaDeArchivos> mapa;
         if (c.sinMapa)
-            mapa.emplace();
+            mapa.emplace(RechazaMapa);
         for (const QString& archivo : {nuevaAqui, copia}) {
             const auto db = conecta(archivo);
             ASSERT_TRUE(db->EstaConectado()) << db->ErrorConexion().toStdString();
@@ -162,6 +192,23 @@ TEST_F(DiarioEnCompartida, ADatabaseInTheLogThatAnotherProgramHoldsIsLeftAsItIs)
     ASSERT_TRUE(libre->EstaConectado()) << libre->ErrorConexion().toStdString();
     EXPECT_EQ(filas(*libre), 6);
     EXPECT_EQ(versiones(archivo), QByteArray("\1\1"));
+}
+
+// SQLite answers the change with the mode the file stays in when it cannot
+// leave it: the connection fails naming the database and that mode, never
+// with SQLite's own message, which is then "not an error".
+TEST_F(DiarioEnCompartida, AJournalModeThatStaysIsToldByName)
+{
+    const QString archivo = nueva(QStringLiteral("fija.db"));
+    const SistemaDeArchivosFingido red(NFS_SUPER_MAGIC);
+    const CapaDeArchivos capa(SiempreEnLog);
+    ConDialogosGuionados dialogos;
+    dialogos->responde(1);
+    const auto db = conecta(archivo);
+    EXPECT_FALSE(db->EstaConectado());
+    EXPECT_EQ(db->ErrorConexion(), QStringLiteral("La base de datos %1 está en una carpeta compartida y no se pudo "
+                                                  "volver al diario de reversión: su modo de diario sigue siendo WAL.")
+                                       .arg(archivo));
 }
 
 }
