@@ -7,6 +7,7 @@
 #include "services/Objetos.h"
 #include "support/ParteReal.h"
 #include "support/ServidorSmtp.h"
+#include "support/VariableTemporal.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+
+#include <unistd.h>
 
 // "Email" on the voucher on view: the work folder, the report object's
 // export settings and the e-mail window filled and shown.
@@ -52,6 +56,31 @@ protected:
 
     QString carpetaDeHoy() const { return carpetaTemporal + QStringLiteral("E-MAILS/ENVIOS/") +
                                           QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")); }
+};
+
+// A link, which the program refuses, in each place it may take its own
+// temporary folder from; what was there is kept aside until the links go.
+class LugaresEnlazados {
+public:
+    LugaresEnlazados(const QStringList& lugares, const QString& destino) : lugares_(lugares)
+    {
+        for (const QString& lugar : lugares_) {
+            QDir().rename(lugar, lugar + QStringLiteral(".aparte"));
+            QFile::link(destino, lugar);
+        }
+    }
+    ~LugaresEnlazados()
+    {
+        for (const QString& lugar : lugares_) {
+            QFile::remove(lugar);
+            QDir().rename(lugar + QStringLiteral(".aparte"), lugar);
+        }
+    }
+    LugaresEnlazados(const LugaresEnlazados&) = delete;
+    LugaresEnlazados& operator=(const LugaresEnlazados&) = delete;
+
+private:
+    QStringList lugares_;
 };
 
 }
@@ -148,4 +177,51 @@ TEST_F(CorreoEnVentana, WithoutEmailOnlyThePrintDataIsRebuilt)
     EXPECT_EQ(ObjReporte().Destino(), 0);
     EXPECT_TRUE(ObjReporte().ArchivoExportacion().isEmpty());
     EXPECT_TRUE(dialogos->avisos.empty());
+}
+
+// A debit note whose page cannot be written, answered "Anular", leaves the
+// invoice shown before on record for neither the pane nor "Email": with TEMP
+// set, where the e-mail's folder goes, and with TEMP unset, once the
+// program's folder is usable again.
+TEST_F(CorreoEnVentana, AfterAFailedPageEmailHasNoPageOfAnotherVoucher)
+{
+    const QString sesion = dir.filePath(QStringLiteral("sesion"));
+    const QString cache = dir.filePath(QStringLiteral("cache"));
+    const QString ajena = dir.filePath(QStringLiteral("ajena"));
+    for (const QString& carpeta : {sesion, cache, ajena})
+        QDir().mkpath(carpeta);
+    // As the system makes a login's runtime folder.
+    QFile::setPermissions(sesion, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    VariableTemporal runtime("XDG_RUNTIME_DIR", QFile::encodeName(sesion));
+    VariableTemporal xdgCache("XDG_CACHE_HOME", QFile::encodeName(cache));
+    const QStringList lugares = {carpetaTemporal + QStringLiteral("escaneo-%1").arg(::geteuid()),
+                                 sesion + QStringLiteral("/escaneo"), cache + QStringLiteral("/escaneo")};
+    for (const bool conTemp : {true, false}) {
+        const char* caso = conTemp ? "TEMP set" : "TEMP unset";
+        if (!conTemp)
+            qunsetenv("TEMP");
+        dialogos->avisos.clear();
+        eligeFactura();
+        std::optional<LugaresEnlazados> enlazados(std::in_place, lugares, ajena);
+        dialogos->responde(Resultado::Abortar);
+        clic("1002", "ND  000100000002A", "11/03/2025", "nota-debito-0002.jpg", VistaDeFila::Ventas);
+        enlazados.reset();
+        ASSERT_EQ(dialogos->avisos.size(), 1u) << caso;
+        EXPECT_TRUE(dialogos->avisos[0].titulo.contains(QStringLiteral("Mostrar")));
+        EXPECT_EQ(ventana->wbExplorer->Direccion().toString(), QStringLiteral("about:blank")) << caso;
+
+        QObject espera;
+        bool abierta = false;
+        QTimer::singleShot(0, &espera, [&] {
+            if (FrmEnviar* frm = ventana->findChild<FrmEnviar*>()) {
+                abierta = true;
+                frm->cmdExit->click();
+            }
+        });
+        dialogos->responde(1);
+        ventana->CmdImprimir_Click();
+        EXPECT_FALSE(abierta) << caso;
+        EXPECT_TRUE(dialogos->mensajes().constLast().startsWith(QStringLiteral("No hay una página del comprobante")))
+            << caso;
+    }
 }
