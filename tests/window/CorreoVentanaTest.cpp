@@ -1,3 +1,4 @@
+#include "LugaresRechazados.h"
 #include "VentanaEnDemo.h"
 
 #include "email/FrmEnviar.h"
@@ -7,7 +8,6 @@
 #include "services/Objetos.h"
 #include "support/ParteReal.h"
 #include "support/ServidorSmtp.h"
-#include "support/VariableTemporal.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,9 +18,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
-
-#include <unistd.h>
 
 // "Email" on the voucher on view: the work folder, the report object's
 // export settings and the e-mail window filled and shown.
@@ -56,31 +53,6 @@ protected:
 
     QString carpetaDeHoy() const { return carpetaTemporal + QStringLiteral("E-MAILS/ENVIOS/") +
                                           QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")); }
-};
-
-// A link, which the program refuses, in each place it may take its own
-// temporary folder from; what was there is kept aside until the links go.
-class LugaresEnlazados {
-public:
-    LugaresEnlazados(const QStringList& lugares, const QString& destino) : lugares_(lugares)
-    {
-        for (const QString& lugar : lugares_) {
-            QDir().rename(lugar, lugar + QStringLiteral(".aparte"));
-            QFile::link(destino, lugar);
-        }
-    }
-    ~LugaresEnlazados()
-    {
-        for (const QString& lugar : lugares_) {
-            QFile::remove(lugar);
-            QDir().rename(lugar + QStringLiteral(".aparte"), lugar);
-        }
-    }
-    LugaresEnlazados(const LugaresEnlazados&) = delete;
-    LugaresEnlazados& operator=(const LugaresEnlazados&) = delete;
-
-private:
-    QStringList lugares_;
 };
 
 }
@@ -185,27 +157,17 @@ TEST_F(CorreoEnVentana, WithoutEmailOnlyThePrintDataIsRebuilt)
 // program's folder is usable again.
 TEST_F(CorreoEnVentana, AfterAFailedPageEmailHasNoPageOfAnotherVoucher)
 {
-    const QString sesion = dir.filePath(QStringLiteral("sesion"));
-    const QString cache = dir.filePath(QStringLiteral("cache"));
-    const QString ajena = dir.filePath(QStringLiteral("ajena"));
-    for (const QString& carpeta : {sesion, cache, ajena})
-        QDir().mkpath(carpeta);
-    // As the system makes a login's runtime folder.
-    QFile::setPermissions(sesion, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    VariableTemporal runtime("XDG_RUNTIME_DIR", QFile::encodeName(sesion));
-    VariableTemporal xdgCache("XDG_CACHE_HOME", QFile::encodeName(cache));
-    const QStringList lugares = {carpetaTemporal + QStringLiteral("escaneo-%1").arg(::geteuid()),
-                                 sesion + QStringLiteral("/escaneo"), cache + QStringLiteral("/escaneo")};
     for (const bool conTemp : {true, false}) {
         const char* caso = conTemp ? "TEMP set" : "TEMP unset";
         if (!conTemp)
             qunsetenv("TEMP");
         dialogos->avisos.clear();
         eligeFactura();
-        std::optional<LugaresEnlazados> enlazados(std::in_place, lugares, ajena);
-        dialogos->responde(Resultado::Abortar);
-        clic("1002", "ND  000100000002A", "11/03/2025", "nota-debito-0002.jpg", VistaDeFila::Ventas);
-        enlazados.reset();
+        {
+            const LugaresRechazados rechazados(carpetaTemporal, dir.path());
+            dialogos->responde(Resultado::Abortar);
+            clic("1002", "ND  000100000002A", "11/03/2025", "nota-debito-0002.jpg", VistaDeFila::Ventas);
+        }
         ASSERT_EQ(dialogos->avisos.size(), 1u) << caso;
         EXPECT_TRUE(dialogos->avisos[0].titulo.contains(QStringLiteral("Mostrar")));
         EXPECT_EQ(ventana->wbExplorer->Direccion().toString(), QStringLiteral("about:blank")) << caso;
