@@ -95,6 +95,8 @@ public:
                  bool EsVenta, const QString& Cuenta, std::optional<bool> UsaVMvCpte = std::nullopt);
     // Selects the grid's current row and shows its voucher.
     void MSFlexGrid1_Click();
+    // A page that cannot be written or shown leaves the pane blank and no
+    // page on record: the e-mail has none to send for this voucher.
     void MuestraSeleccion(const SeleccionDeFila& seleccion);
     // Picks the image file to assign, and assigns it to the selected voucher.
     void CmdImagen_Click();

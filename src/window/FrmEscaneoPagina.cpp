@@ -71,6 +71,11 @@ void FrmEscaneo::MuestraSeleccion(const SeleccionDeFila& seleccion)
     // told: the pane would otherwise stay blank without a word.
     GuardaErrores guarda(politicas::dialogo(
         [](const Err& e) { return ObjUtilidades().MuestraErrorObjeto(e, 18, QStringLiteral("Mostrar")); }));
+    // The fields already name the new voucher: until its page is shown,
+    // neither the pane nor the e-mail may hold the one shown before.
+    ArchivoHtmlActual.clear();
+    if (wbExplorer)
+        NavegaArchivo(QString());
     guarda.paso([&] { Explorador(); });
     guarda.paso([&] { CrearTempNew(); });
     guarda.paso([&] {

@@ -1,3 +1,4 @@
+#include "LugaresRechazados.h"
 #include "VentanaEnDemo.h"
 
 #include "email/FrmEnviar.h"
@@ -148,4 +149,41 @@ TEST_F(CorreoEnVentana, WithoutEmailOnlyThePrintDataIsRebuilt)
     EXPECT_EQ(ObjReporte().Destino(), 0);
     EXPECT_TRUE(ObjReporte().ArchivoExportacion().isEmpty());
     EXPECT_TRUE(dialogos->avisos.empty());
+}
+
+// A debit note whose page cannot be written, answered "Anular", leaves the
+// invoice shown before on record for neither the pane nor "Email": with TEMP
+// set, where the e-mail's folder goes, and with TEMP unset, once the
+// program's folder is usable again.
+TEST_F(CorreoEnVentana, AfterAFailedPageEmailHasNoPageOfAnotherVoucher)
+{
+    for (const bool conTemp : {true, false}) {
+        const char* caso = conTemp ? "TEMP set" : "TEMP unset";
+        if (!conTemp)
+            qunsetenv("TEMP");
+        dialogos->avisos.clear();
+        eligeFactura();
+        {
+            const LugaresRechazados rechazados(carpetaTemporal, dir.path());
+            dialogos->responde(Resultado::Abortar);
+            clic("1002", "ND  000100000002A", "11/03/2025", "nota-debito-0002.jpg", VistaDeFila::Ventas);
+        }
+        ASSERT_EQ(dialogos->avisos.size(), 1u) << caso;
+        EXPECT_TRUE(dialogos->avisos[0].titulo.contains(QStringLiteral("Mostrar")));
+        EXPECT_EQ(ventana->wbExplorer->Direccion().toString(), QStringLiteral("about:blank")) << caso;
+
+        QObject espera;
+        bool abierta = false;
+        QTimer::singleShot(0, &espera, [&] {
+            if (FrmEnviar* frm = ventana->findChild<FrmEnviar*>()) {
+                abierta = true;
+                frm->cmdExit->click();
+            }
+        });
+        dialogos->responde(1);
+        ventana->CmdImprimir_Click();
+        EXPECT_FALSE(abierta) << caso;
+        EXPECT_TRUE(dialogos->mensajes().constLast().startsWith(QStringLiteral("No hay una página del comprobante")))
+            << caso;
+    }
 }

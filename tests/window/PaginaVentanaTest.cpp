@@ -1,3 +1,4 @@
+#include "LugaresRechazados.h"
 #include "VentanaEnDemo.h"
 
 #include "platform/base/ArchivoSeguro.h"
@@ -129,6 +130,32 @@ TEST_F(PaginaEnVentana, TheFirstPageLoadsTheBrowserIntoTheVoucherTab)
     EXPECT_TRUE(pagina().contains(QStringLiteral("Distribuidora Norte SRL")));
     EXPECT_TRUE(pagina().contains(QStringLiteral("Tornillo hexagonal 1/2\" x 2")));
     EXPECT_TRUE(dialogos->avisos.empty());
+}
+
+// The browser sets up its drawing, for which Qt gives the window on screen a
+// new native window, while it is made: left to the event loop, that of the
+// dialog of a failed first page, it would leave the dialog under the window.
+// The window, given a position of its own, is made anew where it was.
+TEST_F(PaginaEnVentana, TheBrowserIsSetUpBeforeTheFirstPageFailsWithTheWindowInPlace)
+{
+    const CreadorVistaPagina anterior = instalaCreadorVistaPagina(
+        [](QWidget* padre) { return CreaVistaDelPlugin(padre, QStringLiteral(ESCANEO_BINARY_DIR)); });
+    ventana->show();
+    const QPoint donde = ventana->pos();
+    {
+        const LugaresRechazados rechazados(carpetaTemporal, dir.path());
+        dialogos->responde(Resultado::Abortar);
+        clic("1002", "FC  000100000013A", "05/03/2025", "", VistaDeFila::Ventas);
+    }
+    instalaCreadorVistaPagina(anterior);
+    ASSERT_EQ(dialogos->avisos.size(), 1u);
+    ASSERT_NE(ventana->wbExplorer, nullptr);
+    // No event loop has run since the click; the engine's widget is in place.
+    const auto* motor = ventana->wbExplorer->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(motor, nullptr);
+    EXPECT_NE(motor->focusProxy(), nullptr);
+    EXPECT_TRUE(ventana->testAttribute(Qt::WA_Moved));
+    EXPECT_EQ(ventana->pos(), donde);
 }
 
 class AsignarImagen : public PaginaEnVentana {

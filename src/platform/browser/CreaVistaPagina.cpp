@@ -3,6 +3,8 @@
 #include "platform/base/Plugins.h"
 #include "platform/browser/VistaPagina.h"
 
+#include <QWidget>
+
 #include <utility>
 
 namespace {
@@ -17,9 +19,15 @@ CreadorVistaPagina& instalado()
 
 VistaPagina* CreaVistaDelPlugin(QWidget* padre, const QString& carpeta)
 {
-    return PluginDe<FabricaVistaPagina>(QStringLiteral(ESCANEO_PLUGIN_VISTA), carpeta,
-                                        QStringLiteral("el visor de páginas"))
-        .CreaVista(padre);
+    FabricaVistaPagina& fabrica = PluginDe<FabricaVistaPagina>(QStringLiteral(ESCANEO_PLUGIN_VISTA), carpeta,
+                                                               QStringLiteral("el visor de páginas"));
+    // The view draws through OpenGL, so a window already on screen gets a new
+    // native window as the view is made. Given a position of its own, the
+    // window manager puts that one where the window was instead of placing it
+    // as a new window.
+    if (QWidget* ventana = padre ? padre->window() : nullptr; ventana && ventana->testAttribute(Qt::WA_WState_Created))
+        ventana->move(ventana->pos());
+    return fabrica.CreaVista(padre);
 }
 
 CreadorVistaPagina instalaCreadorVistaPagina(CreadorVistaPagina nuevo)

@@ -8,8 +8,8 @@ class QWidget;
 class VistaPagina;
 
 // A page view from the browser plugin in `carpeta` (the program's folder when
-// empty). Raises Err 429 with the loader's reason when the plugin cannot be
-// loaded.
+// empty). A window already on screen stays where it is. Raises Err 429 with
+// the loader's reason when the plugin cannot be loaded.
 VistaPagina* CreaVistaDelPlugin(QWidget* padre, const QString& carpeta = QString());
 
 // How the window makes its page view: the plugin in the program; tests that

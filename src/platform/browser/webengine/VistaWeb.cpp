@@ -81,6 +81,11 @@ VistaWeb::VistaWeb(QWidget* padre) : VistaPagina(padre), vista_(new QWebEngineVi
     disposicion->addWidget(vista_);
     // The view's own address changes only once a load has begun.
     connect(vista_, &QWebEngineView::urlChanged, this, [this](const QUrl& direccion) { direccion_ = direccion; });
+    // The engine sets up its drawing with its first page, and Qt then makes
+    // the window's native window anew for OpenGL. Starting blank has that done
+    // now: left to the event loop, it would happen inside the next one, that
+    // of a dialog opened meanwhile, which the new window would then cover.
+    Navega(QUrl(QStringLiteral("about:blank")));
 }
 
 void VistaWeb::Navega(const QUrl& direccion)

@@ -7,7 +7,8 @@
 class QWebEngineView;
 
 // The browser plugin: pages shown by Qt WebEngine with JavaScript off,
-// Windows-1252 as the default encoding, and links that lead nowhere.
+// Windows-1252 as the default encoding, and links that lead nowhere. A view
+// starts on a blank page.
 class FabricaVistaWeb : public QObject, public FabricaVistaPagina {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID FabricaVistaPagina_iid)
