@@ -7,14 +7,18 @@ cmake_minimum_required(VERSION 3.25)
 
 set(casos Salto.Salta Salto.SaltaYFallaAlSalir Salto.Pasa)
 file(REMOVE_RECURSE ${CARPETA})
-file(MAKE_DIRECTORY ${CARPETA})
+# A runtime folder of the run's own: the program that fails at exit never
+# removes the one it would otherwise make in /tmp.
+file(MAKE_DIRECTORY ${CARPETA}/sesion)
+file(CHMOD ${CARPETA}/sesion PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 set(pruebas "")
 foreach(caso IN LISTS casos)
   string(APPEND pruebas "add_test(${caso} \"${PROGRAMA}\" --gtest_filter=${caso})\n")
 endforeach()
 file(WRITE ${CARPETA}/CTestTestfile.cmake "${pruebas}set(salto_tests_TESTS ${casos})\ninclude(\"${PROPIEDADES}\")\n")
 
-execute_process(COMMAND ${CMAKE_CTEST_COMMAND} --test-dir ${CARPETA} --output-on-failure
+execute_process(COMMAND ${CMAKE_COMMAND} -E env XDG_RUNTIME_DIR=${CARPETA}/sesion
+                        ${CMAKE_CTEST_COMMAND} --test-dir ${CARPETA} --output-on-failure
                 OUTPUT_VARIABLE salida ERROR_VARIABLE salida)
 file(REMOVE_RECURSE ${CARPETA})
 
