@@ -3,6 +3,7 @@
 #include "platform/base/ArchivoSeguro.h"
 #include "platform/base/Cp1252.h"
 #include "platform/base/GuardaErrores.h"
+#include "platform/base/Rutas.h"
 #include "platform/data/NumeroNativo.h"
 #include "platform/dialogs/Dialogos.h"
 #include "platform/objects/Sistema.h"
@@ -134,14 +135,14 @@ private:
     {
         paso([&] {
             const QTime t = QTime::currentTime();
-            rutaLog_ = CarpetaTemporalSistema() + QStringLiteral("Script") + QString::number(t.hour()) +
-                       QString::number(t.minute()) + QString::number(t.second()) + QStringLiteral(".TXT");
+            nombreLog_ = QStringLiteral("Script") + QString::number(t.hour()) + QString::number(t.minute()) +
+                         QString::number(t.second()) + QStringLiteral(".TXT");
         });
         paso([&] {
             confidencial_ = archivo_.contains(QStringLiteral("VISTAS")) &&
                             Cfg(QStringLiteral("SS_Confidencialidad")) == QStringLiteral("SI");
         });
-        paso([&] { AgregaAlArchivo(rutaLog_, QByteArray()); });
+        paso([&] { AgregaAlArchivoTemporal(nombreLog_, QByteArray()); });
         bloques_ = QStringList{QString()};
         paso([&] { lineas_ = LineasDe(LeeArchivoCompleto(archivo_)); });
         return !trampa_.salio();
@@ -362,15 +363,17 @@ private:
                                 CRLF + QStringLiteral("  Error ") + QString::number(error.NativeError) +
                                 QStringLiteral(" ") + error.Description + CRLF + Estrellas + CRLF + texto + CRLF +
                                 Estrellas + CRLF;
-        paso([&] { AgregaAlArchivo(rutaLog_, ACp1252(entrada)); });
+        paso([&] { AgregaAlArchivoTemporal(nombreLog_, ACp1252(entrada)); });
     }
 
     void anunciaErrores()
     {
         if (!erroresRegistrados_ || Modulo().ParametroAdicional == QStringLiteral("Automatica"))
             return;
-        dialogos().MsgBox(QStringLiteral("Se detectaron errores, consulte el archivo ") + rutaLog_);
-        paso([&] { AbreArchivoAsociado(rutaLog_, true); });
+        QString rutaLog;
+        paso([&] { rutaLog = CarpetaTemporalSistema() + nombreLog_; });
+        dialogos().MsgBox(QStringLiteral("Se detectaron errores, consulte el archivo ") + rutaLog);
+        paso([&] { AbreArchivoAsociado(rutaLog, true); });
     }
 
     const QString archivo_;
@@ -385,7 +388,8 @@ private:
     GuardaErrores sinTrampa_{politicas::reanudaTodo()};
     bool ignorando_ = false;
 
-    QString rutaLog_;
+    // In the temporary folder, found and checked again at every write.
+    QString nombreLog_;
     bool confidencial_ = false;
     QStringList lineas_;
     QStringList bloques_;
