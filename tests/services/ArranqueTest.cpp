@@ -173,6 +173,20 @@ TEST_F(Arranque, TheServerTextOfTheCommandLineReachesItsPortThroughFreeTds)
         ASSERT_TRUE(llegada) << texto;
         EXPECT_EQ(llegada->puerto, puerto) << texto;
         EXPECT_EQ(llegada->usuario, QStringLiteral("operador")) << texto;
+        // The statistics database is sought on the main connection's server.
+        // No login gets past the stand-in, so the main connection is closed
+        // and each provisioning step on it tells so; the operator goes on.
+        const size_t antes = dialogos->avisos.size();
+        for (int i = 0; i < 4; ++i)
+            dialogos->responde(Resultado::Ignorar);
+        ConectaEstadisticas();
+        for (size_t i = antes; i < dialogos->avisos.size(); ++i)
+            EXPECT_TRUE(dialogos->avisos[i].mensaje.contains(QLatin1String("(3704)")))
+                << dialogos->avisos[i].mensaje.toStdString();
+        const auto estadisticas = servidor.siguiente();
+        ASSERT_TRUE(estadisticas) << texto;
+        EXPECT_EQ(estadisticas->puerto, puerto) << texto;
+        EXPECT_EQ(estadisticas->usuario, QStringLiteral("QX_PRESIDIUMBAR")) << texto;
     }
 }
 
