@@ -7,13 +7,34 @@
 
 namespace {
 
-// The text after the key up to the terminator (or the end), without "=" and trimmed.
+bool fueraDelValor(QChar c)
+{
+    return c == QLatin1Char('=') || c.isSpace();
+}
+
+struct Tramo {
+    qsizetype desde, hasta;
+};
+
+// Where the value after the key lies: up to the terminator (or the end),
+// without the "=" and blanks at its edges.
+Tramo tramoTrasClave(const QString& texto, qsizetype posClave, qsizetype largoClave, QChar terminador)
+{
+    Tramo t{posClave + largoClave, texto.indexOf(terminador, posClave)};
+    if (t.hasta < 0)
+        t.hasta = texto.size();
+    while (t.desde < t.hasta && fueraDelValor(texto[t.desde]))
+        ++t.desde;
+    while (t.hasta > t.desde && fueraDelValor(texto[t.hasta - 1]))
+        --t.hasta;
+    return t;
+}
+
+// The value after the key, without any "=".
 QString valorTrasClave(const QString& texto, qsizetype posClave, qsizetype largoClave, QChar terminador)
 {
-    const qsizetype inicio = posClave + largoClave;
-    const qsizetype fin = texto.indexOf(terminador, posClave);
-    QString valor = fin < 0 ? texto.mid(inicio) : texto.mid(inicio, fin - inicio);
-    return valor.remove(QLatin1Char('=')).trimmed();
+    const Tramo t = tramoTrasClave(texto, posClave, largoClave, terminador);
+    return texto.mid(t.desde, t.hasta - t.desde).remove(QLatin1Char('='));
 }
 
 bool sigueIgual(const QString& linea, qsizetype desde)
@@ -37,11 +58,6 @@ QList<qsizetype> posicionesClave(const QString& linea, const QString& clave)
     return posiciones;
 }
 
-bool fueraDelValor(QChar c)
-{
-    return c == QLatin1Char('=') || c.isSpace();
-}
-
 }
 
 std::optional<QString> ValorLineaComando(const QString& linea, const QString& clave)
@@ -56,15 +72,8 @@ void TapaValorEnLineaDelProceso(const QString& clave)
 {
     const QString linea = LineaDelProceso();
     for (const qsizetype pos : posicionesClave(linea, clave)) {
-        qsizetype desde = pos + clave.size();
-        qsizetype hasta = linea.indexOf(QLatin1Char(';'), pos);
-        if (hasta < 0)
-            hasta = linea.size();
-        while (desde < hasta && fueraDelValor(linea[desde]))
-            ++desde;
-        while (hasta > desde && fueraDelValor(linea[hasta - 1]))
-            --hasta;
-        TapaEnLineaDelProceso(desde, hasta);
+        const Tramo t = tramoTrasClave(linea, pos, clave.size(), QLatin1Char(';'));
+        TapaEnLineaDelProceso(t.desde, t.hasta);
     }
 }
 
