@@ -1,21 +1,17 @@
-# Runs the skip test program's three cases in a CTest run of their own, with
-# the properties every discovered test gets, and checks what CTest made of
-# each: only a skip that ends well is skipped.
-#   cmake -DPROGRAMA=<salto_prueba> -DPROPIEDADES=<its properties script>
+# Runs the skip test program's three cases in a CTest run of their own, as
+# the build found them and with the properties every test program's tests
+# get, and checks what CTest made of each: only a skip that ends well is
+# skipped.
+#   cmake -DPROPIEDADES=<the program's properties script>
 #         -DCARPETA=<a folder of the build's> -P comprueba.cmake
 cmake_minimum_required(VERSION 3.25)
 
-set(casos Salto.Salta Salto.SaltaYFallaAlSalir Salto.Pasa)
 file(REMOVE_RECURSE ${CARPETA})
 # A runtime folder of the run's own: the program that fails at exit never
 # removes the one it would otherwise make in /tmp.
 file(MAKE_DIRECTORY ${CARPETA}/sesion)
 file(CHMOD ${CARPETA}/sesion PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
-set(pruebas "")
-foreach(caso IN LISTS casos)
-  string(APPEND pruebas "add_test(${caso} \"${PROGRAMA}\" --gtest_filter=${caso})\n")
-endforeach()
-file(WRITE ${CARPETA}/CTestTestfile.cmake "${pruebas}set(salto_tests_TESTS ${casos})\ninclude(\"${PROPIEDADES}\")\n")
+file(WRITE ${CARPETA}/CTestTestfile.cmake "include(\"${PROPIEDADES}\")\n")
 
 execute_process(COMMAND ${CMAKE_COMMAND} -E env XDG_RUNTIME_DIR=${CARPETA}/sesion
                         ${CMAKE_CTEST_COMMAND} --test-dir ${CARPETA} --output-on-failure
