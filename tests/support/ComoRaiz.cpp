@@ -95,10 +95,11 @@ void Repite(const Espacio& espacio, const QProcessEnvironment& entorno)
                                                                    .arg(QLatin1String(prueba->test_suite_name()),
                                                                         QLatin1String(prueba->name()))},
                                 entorno);
-    ASSERT_EQ(hijo.codigo, 0) << "as root of namespaces of its own:\n" << hijo.texto.toStdString();
-    if (hijo.texto.contains(QLatin1String("[  SKIPPED ]"))) {
+    // The child's program says by its exit code alone that it skipped.
+    if (hijo.codigo == CODIGO_SALTADA) {
         GTEST_SKIP() << MotivoDeOmision(hijo.texto).toStdString();
     }
+    ASSERT_EQ(hijo.codigo, 0) << "as root of namespaces of its own:\n" << hijo.texto.toStdString();
     // A filter that matched nothing would pass as well.
     EXPECT_TRUE(hijo.texto.contains(QLatin1String("[       OK ]"))) << hijo.texto.toStdString();
 }
