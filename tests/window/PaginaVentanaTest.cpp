@@ -87,24 +87,18 @@ TEST_F(PaginaEnVentana, ABlankPaneGetsItsOwnNameAndNoFile)
 TEST_F(PaginaEnVentana, APageThatCannotBeWrittenOrShownIsTold)
 {
     const QString propia = carpetaTemporal + QStringLiteral("escaneo-%1").arg(::geteuid());
-    const QString ajena = carpetaTemporal + QStringLiteral("ajena");
-    const QString sesion = carpetaTemporal + QStringLiteral("sesion");
-    QDir().mkdir(ajena);
-    QDir().mkdir(sesion);
-    VariableTemporal runtime("XDG_RUNTIME_DIR", QFile::encodeName(sesion));
+    const QString ajena = dir.filePath(QStringLiteral("ajena"));
+    std::optional<LugaresRechazados> rechazados;
     const struct {
         std::function<void()> prepara;
         QString motivo;
-    } casos[] = {{[&] {
-                      QFile::link(ajena, propia);
-                      QFile::link(ajena, sesion + QStringLiteral("/escaneo"));
-                  },
-                  propia + QStringLiteral(" (es un enlace")},
+    } casos[] = {{[&] { rechazados.emplace(carpetaTemporal, dir.path()); }, propia + QStringLiteral(" (es un enlace")},
                  {[&] { instalaCreadorVistaPagina([&](QWidget* padre) { return CreaVistaDelPlugin(padre, ajena); }); },
                   QStringLiteral("(429)")}};
     for (const auto& c : casos) {
         ventana = std::make_unique<FrmEscaneo>();
         dialogos->avisos.clear();
+        rechazados.reset();
         c.prepara();
         dialogos->responde(Resultado::Abortar);
         clic("1001", "FC  000100000012A", "03/03/2025", "", VistaDeFila::Ventas);
@@ -112,6 +106,7 @@ TEST_F(PaginaEnVentana, APageThatCannotBeWrittenOrShownIsTold)
         EXPECT_TRUE(dialogos->avisos[0].mensaje.contains(c.motivo)) << dialogos->avisos[0].mensaje.toStdString();
         EXPECT_TRUE(dialogos->avisos[0].titulo.contains(QStringLiteral("Mostrar")));
     }
+    rechazados.reset();
     EXPECT_EQ(QDir(ajena).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
 }
 
