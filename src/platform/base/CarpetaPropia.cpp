@@ -33,12 +33,12 @@ QString SinBarraFinal(const QString& carpeta)
     return ruta;
 }
 
-// The folder held open (a link at its name is held as the link, never
-// followed), or -1 with why it is refused. O_PATH needs no permission on
-// the folder, so another user's closed folder is told as theirs.
+}
+
 int AbreCarpetaPropia(const QString& carpeta, QString& rechazo)
 {
-    // With a trailing "/" the open would follow a link.
+    // With a trailing "/" the open would follow a link. O_PATH needs no
+    // permission on the folder, so another user's closed folder is told as theirs.
     const QByteArray nombre = QFile::encodeName(SinBarraFinal(carpeta));
     if (::mkdir(nombre.constData(), S_IRWXU) != 0 && errno != EEXIST) {
         rechazo = qt_error_string(errno);
@@ -57,21 +57,13 @@ int AbreCarpetaPropia(const QString& carpeta, QString& rechazo)
     return -1;
 }
 
-}
-
-QString RechazoDeCarpetaPropia(const QString& carpeta)
+void AseguraCarpetaPropia(const QString& carpeta)
 {
     QString rechazo;
     const int descriptor = AbreCarpetaPropia(carpeta, rechazo);
-    if (descriptor >= 0)
-        ::close(descriptor);
-    return rechazo;
-}
-
-void AseguraCarpetaPropia(const QString& carpeta)
-{
-    if (const QString rechazo = RechazoDeCarpetaPropia(carpeta); !rechazo.isEmpty())
+    if (descriptor < 0)
         FallaAccesoArchivo(SinBarraFinal(carpeta), rechazo);
+    ::close(descriptor);
 }
 
 void AgregaEnCarpetaPropia(const QString& ruta, const QByteArray& contenido)

@@ -3,12 +3,13 @@
 #include <QByteArray>
 #include <QString>
 
-// Why the folder is not taken as this user's own, after making it with mode
-// 0700 when it is missing; empty when it is taken. Only a directory, not a
-// link, owned by this user and closed to group and others is: another user
-// could read what a folder open to them holds, or swap its files. A folder
-// that cannot be made or looked at gives the system's reason.
-QString RechazoDeCarpetaPropia(const QString& carpeta);
+// The folder made with mode 0700 when it is missing, and held open (O_PATH)
+// when it is this user's own: a directory, not a link, owned by this user
+// and closed to group and others. Another user could read what a folder
+// open to them holds, or swap its files. The descriptor is the caller's to
+// close; -1 when the folder is not taken, `rechazo` then saying why (the
+// system's reason when it cannot be made or looked at).
+int AbreCarpetaPropia(const QString& carpeta, QString& rechazo);
 // The same check; a folder refused raises error 75 naming it and what is
 // wrong (76 when its parent is missing), and nothing is written there.
 void AseguraCarpetaPropia(const QString& carpeta);

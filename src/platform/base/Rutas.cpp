@@ -36,7 +36,7 @@ QString CarpetaDeReserva()
 }
 
 // The folders above it that are missing, made as the user's own; the folder
-// itself is made and checked by RechazoDeCarpetaPropia.
+// itself is made and checked by AbreCarpetaPropia.
 void HazCarpetasSuperiores(const QString& carpeta)
 {
     QString ruta;
@@ -64,6 +64,30 @@ void AvisaReserva(const QString& propia, const QString& rechazo, const QString& 
     });
 }
 
+struct CarpetaAbierta {
+    QString ruta;    // ending in "/"
+    int descriptor;  // O_PATH, the caller's to close
+};
+
+// CarpetaTemporalPropia's folder, held open as it was checked.
+CarpetaAbierta AbreCarpetaTemporalPropia()
+{
+    const QString tmp = qEnvironmentVariable("TMPDIR").trimmed();
+    const QString propia =
+        AgregaBarra(tmp.isEmpty() ? QStringLiteral("/tmp") : tmp) + QStringLiteral("escaneo-%1").arg(::geteuid());
+    QString rechazo;
+    if (const int descriptor = AbreCarpetaPropia(propia, rechazo); descriptor >= 0)
+        return {propia + u'/', descriptor};
+    const QString reserva = CarpetaDeReserva();
+    HazCarpetasSuperiores(reserva);
+    QString otro;
+    const int descriptor = AbreCarpetaPropia(reserva, otro);
+    if (descriptor < 0)
+        FallaAccesoArchivo(propia, rechazo + QStringLiteral("; en su lugar %1: %2").arg(reserva, otro));
+    AvisaReserva(propia, rechazo, reserva);
+    return {reserva + u'/', descriptor};
+}
+
 }
 
 QString AgregaBarra(const QString& carpeta)
@@ -76,18 +100,9 @@ QString AgregaBarra(const QString& carpeta)
 
 QString CarpetaTemporalPropia()
 {
-    const QString tmp = qEnvironmentVariable("TMPDIR").trimmed();
-    const QString propia =
-        AgregaBarra(tmp.isEmpty() ? QStringLiteral("/tmp") : tmp) + QStringLiteral("escaneo-%1").arg(::geteuid());
-    const QString rechazo = RechazoDeCarpetaPropia(propia);
-    if (rechazo.isEmpty())
-        return propia + u'/';
-    const QString reserva = CarpetaDeReserva();
-    HazCarpetasSuperiores(reserva);
-    if (const QString otro = RechazoDeCarpetaPropia(reserva); !otro.isEmpty())
-        FallaAccesoArchivo(propia, rechazo + QStringLiteral("; en su lugar %1: %2").arg(reserva, otro));
-    AvisaReserva(propia, rechazo, reserva);
-    return reserva + u'/';
+    const CarpetaAbierta carpeta = AbreCarpetaTemporalPropia();
+    ::close(carpeta.descriptor);
+    return carpeta.ruta;
 }
 
 QString CarpetaTemporalSistema()
@@ -98,11 +113,12 @@ QString CarpetaTemporalSistema()
 
 void AgregaAlArchivoTemporal(const QString& nombre, const QByteArray& contenido)
 {
-    const QString carpeta = TempDelUsuario();
-    if (carpeta.isEmpty())
-        AgregaEnCarpetaPropia(CarpetaTemporalPropia() + nombre, contenido);
-    else
+    if (const QString carpeta = TempDelUsuario(); !carpeta.isEmpty()) {
         AgregaAlArchivo(AgregaBarra(carpeta) + nombre, contenido);
+        return;
+    }
+    const CarpetaAbierta carpeta = AbreCarpetaTemporalPropia();
+    AgregaAlArchivoEn(carpeta.descriptor, carpeta.ruta + nombre, contenido);
 }
 
 QString CarpetaDatosUsuario()

@@ -7,7 +7,7 @@
 QString AgregaBarra(const QString& carpeta);
 // This user's own temporary folder, "escaneo-<uid>" under TMPDIR (else
 // /tmp), ending in "/": TMPDIR is shared by every login of the machine.
-// Made and checked on every call (RechazoDeCarpetaPropia). Any other user
+// Made and checked on every call (AbreCarpetaPropia). Any other user
 // can make that name first, so one refused gives way to "escaneo" in the
 // login's runtime folder (XDG_RUNTIME_DIR), else to "escaneo/tmp" in the
 // user's cache folder, checked the same way; the refusal is said once for
@@ -20,6 +20,6 @@ QString CarpetaDatosUsuario();
 // sets it, else CarpetaTemporalPropia; always ending in one "/".
 QString CarpetaTemporalSistema();
 // Appends to the file `nombre` of that temporary folder, found and checked
-// right before the write: the check holds the folder open and the file is
-// opened in it (AgregaEnCarpetaPropia). A TEMP the user set is not checked.
+// right before the write, once: the check holds the folder open and the
+// file is opened in it. A TEMP the user set is not checked.
 void AgregaAlArchivoTemporal(const QString& nombre, const QByteArray& contenido);
