@@ -14,17 +14,26 @@ if(NOT listado EQUAL 0)
 endif()
 
 # A suite is a line of its own ending in "."; its tests follow, indented.
-# Parameterised ones carry "# GetParam() = ..." after the name.
+# Parameterised ones carry "  # GetParam() = ..." after the name, on the same
+# line (gtest writes a newline in it as \n). That text is dropped before the
+# lines become a list: a ";" in it would split a line, and a "[" would keep
+# the rest of the list from splitting at all. Names hold neither.
+string(REGEX REPLACE "  # [^\n]*" "" lista "${lista}")
 set(texto "")
 set(nombres "")
 string(REPLACE "\n" ";" lineas "${lista}")
 foreach(linea IN LISTS lineas)
-  string(REGEX REPLACE " *#.*" "" linea "${linea}")
   if(linea MATCHES "^([^ ].*)\\.$")
     set(suite "${CMAKE_MATCH_1}")
   elseif(linea MATCHES "^  +(.+)$")
-    set(nombre "${suite}.${CMAKE_MATCH_1}")
+    set(prueba "${CMAKE_MATCH_1}")
+    set(nombre "${suite}.${prueba}")
     string(APPEND texto "add_test([==[${nombre}]==] [==[${PROGRAMA}]==] [==[--gtest_filter=${nombre}]==])\n")
+    # gtest runs none of these unless asked: CTest says so rather than
+    # reading a run of nothing as a pass.
+    if(suite MATCHES "(^|/)DISABLED_" OR prueba MATCHES "(^|/)DISABLED_")
+      string(APPEND texto "set_tests_properties([==[${nombre}]==] PROPERTIES DISABLED TRUE)\n")
+    endif()
     list(APPEND nombres "${nombre}")
   endif()
 endforeach()

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cstdio>
 #include <optional>
 
 // Every test program runs with the program's application object, so widgets,
@@ -34,9 +35,14 @@ int main(int argc, char** argv)
     app.installEventFilter(&vigia);
     ::testing::InitGoogleTest(&argc, argv);
     const int resultado = RUN_ALL_TESTS();
+    const ::testing::UnitTest& pruebas = *::testing::UnitTest::GetInstance();
+    // A name that lost its way to CTest runs nothing, and that is no pass.
+    if (!GTEST_FLAG_GET(list_tests) && pruebas.test_to_run_count() == 0) {
+        std::fprintf(stderr, "no test matches the filter \"%s\"\n", GTEST_FLAG_GET(filter).c_str());
+        return 1;
+    }
     // CTest reads this code alone as "skipped": a run whose every test was
     // skipped says so, and any failure, even one at exit, stays a failure.
-    const ::testing::UnitTest& pruebas = *::testing::UnitTest::GetInstance();
     if (resultado == 0 && pruebas.test_to_run_count() > 0
         && pruebas.skipped_test_count() == pruebas.test_to_run_count())
         return CODIGO_SALTADA;
