@@ -43,11 +43,11 @@ struct Espacio {
     QString motivo;
 };
 
-Espacio Prueba(const QStringList& base)
+// The first of the ways given that unshare takes.
+Espacio Prueba(const QList<QStringList>& formas)
 {
     Espacio e;
-    // Without subordinate ids only the user's own id is mapped.
-    for (const QStringList& opciones : {base + QStringList{QStringLiteral("--map-auto")}, base}) {
+    for (const QStringList& opciones : formas) {
         const Salida prueba = Unshare(opciones + QStringList{QStringLiteral("--"), QStringLiteral("true")});
         if (prueba.codigo == 0)
             return Espacio{opciones, {}};
@@ -56,15 +56,32 @@ Espacio Prueba(const QStringList& base)
     return e;
 }
 
+// Root of a user namespace of its own, with the kind given; without
+// subordinate ids only the user's own id is mapped.
+QList<QStringList> ComoRaizDeUnEspacioPropio(const QString& tipo)
+{
+    const QStringList base{QStringLiteral("--map-root-user"), tipo};
+    return {base + QStringList{QStringLiteral("--map-auto")}, base};
+}
+
 const Espacio& EspacioPropio()
 {
-    static const Espacio espacio = Prueba({QStringLiteral("--map-root-user"), QStringLiteral("--mount")});
+    static const Espacio espacio = Prueba(ComoRaizDeUnEspacioPropio(QStringLiteral("--mount")));
     return espacio;
 }
 
+// Root takes the network namespace alone: in a user namespace it would lose
+// its rights over other users' folders, the test program's among them when
+// it runs in a user's closed home. Where even root may not (a container),
+// a user namespace is the way left.
 const Espacio& RedPropia()
 {
-    static const Espacio espacio = Prueba({QStringLiteral("--map-root-user"), QStringLiteral("--net")});
+    static const Espacio espacio = [] {
+        QList<QStringList> formas = ComoRaizDeUnEspacioPropio(QStringLiteral("--net"));
+        if (::geteuid() == 0)
+            formas.prepend({QStringLiteral("--net")});
+        return Prueba(formas);
+    }();
     return espacio;
 }
 

@@ -9,6 +9,7 @@
 bool RepetidaComoRaiz();
 
 // The same for a network namespace of its own, for root as well, so that the
-// test may listen on any loopback port: returns false in the child, where the
-// loopback is up. For test bodies.
+// test may listen on any loopback port; root takes it without a user
+// namespace, keeping its rights over other users' folders. Returns false in
+// the child, where the loopback is up. For test bodies.
 bool RepetidaEnRedPropia();
