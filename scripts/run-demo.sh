@@ -45,9 +45,9 @@ export ESCANEO_SUBIDA_ORIGEN="$escaneos"
 
 # Only SANE's test device, which needs no hardware.
 echo test >"$demo/sane/dll.conf"
-# A short pause per block keeps the test backend's reader thread from
-# deadlocking when a scan is cancelled; the colour bars show a page that is
-# visibly a scan.
+# A short pause before each block has the program wait for it, so the test
+# backend's reader thread, cancelled as the last bytes arrive, is gone by
+# then; the colour bars show a page that is visibly a scan.
 printf 'read-delay true\nread-delay-duration 1000\ntest-picture "Color pattern"\n' >"$demo/sane/test.conf"
 export SANE_CONFIG_DIR="$demo/sane"
 export ESCANEO_SCANNER=test

@@ -9,10 +9,10 @@
 
 // SANE reads SANE_CONFIG_DIR as the caller set it; when it is not set, this
 // makes a folder in `carpeta` with only the test backend, paced as the tests
-// pace it. The backend ends its reader thread with an asynchronous cancel,
-// which now and again leaves the loader's lock taken when it lands while the
-// thread frees memory on its way out, and the process then hangs in
-// sane_exit; a pause after each block keeps the thread asleep at that moment.
+// pace it: the backend cancels its reader thread asynchronously as the last
+// bytes arrive, and a pause before each block has the scan wait on an empty
+// pipe, so the reader writes its last block while the scan sleeps and is gone
+// when the cancel comes.
 inline bool ConfiguraSaneDePrueba(const QString& carpeta)
 {
     if (!qEnvironmentVariableIsEmpty("SANE_CONFIG_DIR"))

@@ -10,9 +10,10 @@
 
 namespace {
 
-// The backend ends its reader thread with an asynchronous cancel, which
-// deadlocks now and again when it lands while the thread frees memory on its
-// way out; a pause after each block keeps the thread asleep at that moment.
+// The backend cancels its reader thread asynchronously as the last bytes
+// arrive. A pause before each block has the scan wait on an empty pipe, so the
+// reader writes its last block while the scan sleeps and is gone when the
+// cancel comes; the session's start keeps the thread's end off the loader.
 constexpr char Configuracion[] = "number_of_devices 3\n"
                                  "read-delay true\n"
                                  "read-delay-duration 1000\n";

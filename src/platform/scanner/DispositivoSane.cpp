@@ -2,6 +2,8 @@
 
 #include "platform/scanner/BibliotecaSane.h"
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -54,10 +56,24 @@ void reservaFinDeSesion()
     std::atexit(terminaSesion);
 }
 
+// glibc loads its unwinder the first time a thread ends by pthread_exit or
+// is cancelled, holding the loader's lock meanwhile. Backends end their
+// reader threads by pthread_exit and cancel them asynchronously as the last
+// bytes arrive: a cancel that lands inside that load leaves the lock taken,
+// and the next dlopen waits for ever. A thread ended here, before any
+// backend runs, leaves the unwinder loaded and nothing for a cancel to break.
+void cargaDesenrolladorDeHilos()
+{
+    pthread_t hilo;
+    if (pthread_create(&hilo, nullptr, [](void*) -> void* { pthread_exit(nullptr); }, nullptr) == 0)
+        pthread_join(hilo, nullptr);
+}
+
 class SesionSane {
 public:
     SesionSane()
     {
+        cargaDesenrolladorDeHilos();
         SANE_Int version = 0;
         iniciada = Sane() && Sane()->init(&version, nullptr) == SANE_STATUS_GOOD;
         sesionActiva = iniciada;
